@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/graphics/graphic.h"
+
+namespace engine {
+
+/// A graphic as it stands on the screen in this frame.
+struct Displayed {
+    Graphic* graphic;
+    Affine toScreen;
+    Inherited inherited;
+
+    /// The upright rectangle around it, cut to its clip.
+    Rect onScreen() const { return toScreen(graphic->bounds()).intersection(inherited.clip); }
+    bool covers(Vec2 screenPoint) const;
+};
+
+/// Every live graphic that is on the screen, bottom first. Good until the end of the frame.
+std::vector<Displayed> displayList();
+
+/// Paints the display list.
+void paintGraphics(Painter& painter);
+
+/// How an object's local x and y map to the screen, whether or not it is shown.
+Affine screenTransform(const Object& object);
+
+} // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/graphics/text_style.h"
+#include "engine/math/affine.h"
+#include "engine/math/color.h"
+
+#include <span>
+
+namespace engine {
+
+/// Draws smooth-edged 2D shapes, later ones over earlier ones. Coordinates and widths are in the local units of the
+/// transform in force, with y up.
+class Painter {
+public:
+    struct State {
+        Affine toScreen;
+        Rect clip;  ///< Screen points.
+        Color tint; ///< Multiplies every colour.
+    };
+
+    virtual ~Painter() = default;
+
+    virtual const State& state() const = 0;
+    virtual void setState(const State& state) = 0;
+
+    /// A radius of half the shorter side or more gives a pill or a circle.
+    virtual void fillBox(Rect box, float cornerRadius, Color color) = 0;
+    /// The outline lies inside the box.
+    virtual void strokeBox(Rect box, float cornerRadius, float width, Color color) = 0;
+    /// A box shaded from `top` to `bottom`.
+    virtual void fillGradient(Rect box, float cornerRadius, Color top, Color bottom) = 0;
+    /// Stretches the picture (a name such as "icons/back", for data/art/icons/back.svg) over the box.
+    virtual void drawPicture(std::string_view picture, Rect box, Color tint) = 0;
+    /// Wraps at the box's width if asked to. The block hangs from the box's top, its lines aligned by the style.
+    virtual void drawText(std::string_view text, const TextStyle& style, Rect box, bool wrap, Color color) = 0;
+    /// With round ends and joints.
+    virtual void drawLine(std::span<const Vec2> points, float width, Color color) = 0;
+    /// Any polygon that does not cross itself.
+    virtual void fillPolygon(std::span<const Vec2> corners, Color color) = 0;
+    /// A band with flat ends whose outer edge has that radius; as wide as the radius, it is a slice of a pie.
+    /// Degrees, clockwise from the top.
+    virtual void drawArc(Vec2 centre, float radius, float width, float from, float sweep, Color color) = 0;
+
+    void fillCircle(Vec2 centre, float radius, Color color) {
+        fillBox(Rect::around(centre, Vec2(2 * radius)), radius, color);
+    }
+    void strokeCircle(Vec2 centre, float radius, float width, Color color) {
+        strokeBox(Rect::around(centre, Vec2(2 * radius)), radius, width, color);
+    }
+    void drawLine(Vec2 from, Vec2 to, float width, Color color) {
+        const Vec2 points[]{from, to};
+        drawLine(points, width, color);
+    }
+};
+
+} // namespace engine

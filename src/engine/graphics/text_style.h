@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/math/vector.h"
+#include "engine/services/service.h"
+
+#include <string_view>
+
+namespace engine {
+
+enum class Weight { Regular = 400, Medium = 500, SemiBold = 600, Bold = 700, ExtraBold = 800 };
+enum class Align { Start, Centre, End }; ///< Left or top, the middle, right or bottom.
+
+struct TextStyle {
+    float size = 24; ///< The font's pixel size, in the units of whatever draws it.
+    Weight weight = Weight::Medium;
+    Align align = Align::Start; ///< Of the lines within the block.
+    bool tabularDigits = false; ///< All digits equally wide, so that a running clock stands still.
+
+    bool operator==(const TextStyle&) const = default;
+};
+
+/// Measures UTF-8 text as the painter will draw it.
+class TextMetrics : public Service {
+public:
+    static constexpr float lineHeight = 1.25f; ///< Times the font size.
+
+    /// The widest line and the height of all lines. Lines break at "\n" and, unless `wrapWidth` is 0, between words;
+    /// a single word that is too long makes the result wider than `wrapWidth`.
+    virtual Vec2 measure(std::string_view text, const TextStyle& style, float wrapWidth) = 0;
+};
+
+} // namespace engine

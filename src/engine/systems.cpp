@@ -1,0 +1,15 @@
+#include "engine/systems.h"
+
+#include "engine/scene/engine.h"
+#include "engine/services/input.h"
+#include "engine/services/random.h"
+
+namespace engine {
+
+void provideSystems(Engine& engine, std::uint64_t randomSeed) {
+    Services& services = engine.services;
+    services.provide<Random>(randomSeed);
+    services.provide<Input>();
+}
+
+} // namespace engine
