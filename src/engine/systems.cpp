@@ -3,6 +3,8 @@
 #include "engine/scene/engine.h"
 #include "engine/services/input.h"
 #include "engine/services/random.h"
+#include "engine/ui/immediate_gui.h"
+#include "engine/ui/interaction.h"
 
 namespace engine {
 
@@ -10,6 +12,8 @@ void provideSystems(Engine& engine, std::uint64_t randomSeed) {
     Services& services = engine.services;
     services.provide<Random>(randomSeed);
     services.provide<Input>();
+    services.provide<Interaction>();
+    services.provide<ImmediateGui>();
 }
 
 } // namespace engine
