@@ -1,9 +1,13 @@
 #include "support/engine_test.h"
 
+#include "engine/audio/audio.h"
 #include "engine/graphics/text_style.h"
+#include "engine/services/analytics.h"
 #include "engine/services/settings.h"
+#include "engine/services/storage.h"
 #include "engine/services/text_entry.h"
 #include "engine/systems.h"
+#include "platform/audio/silent_output.h"
 
 #include <cmath>
 
@@ -23,7 +27,11 @@ public:
 } // namespace
 
 EngineTest::EngineTest() {
+    app.services.provide<engine::Storage>(userFolder.path());
     app.services.provide<engine::Settings>();
+    app.services.provide<engine::Analytics>();
+    auto& audio = app.services.provide<engine::Audio>(std::make_unique<platform::SilentOutput>(resources));
+    audio.clipStarted.add([this](const std::string& clip) { sounds.push_back(clip); });
     app.services.provide<engine::TextEntry>();
     app.services.provide<engine::TextMetrics, EvenMetrics>();
     engine::provideSystems(app, 1);

@@ -1,7 +1,12 @@
 #pragma once
 
 #include "engine/scene/engine.h"
+#include "engine/services/accelerometer.h"
+#include "engine/services/clock.h"
+#include "engine/services/scripted_device.h"
 #include "support/log_capture.h"
+#include "support/temporary_folder.h"
+#include "support/test_resources.h"
 
 #include <gmock/gmock.h>
 
@@ -20,7 +25,17 @@ protected:
     void runSeconds(double seconds);
 
     LogCapture log;
+    TemporaryFolder userFolder;
+    /// The name of every clip that has started.
+    std::vector<std::string> sounds;
     engine::Engine app;
+    TestResources& resources = app.services.provide<engine::Resources, TestResources>();
+    /// Starts on a Monday.
+    engine::SimulatedClock& clock =
+        app.services.provide<engine::Clock, engine::SimulatedClock>(engine::DateTime(2026, 3, 2, 10));
+    engine::ScriptedDevice& device = app.services.provide<engine::Device, engine::ScriptedDevice>();
+    engine::StandInAccelerometer& accelerometer =
+        app.services.provide<engine::Accelerometer, engine::StandInAccelerometer>();
 };
 
 } // namespace testing_support

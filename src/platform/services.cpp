@@ -1,0 +1,82 @@
+#include "platform/services.h"
+
+#include "engine/audio/audio.h"
+#include "engine/scene/engine.h"
+#include "engine/services/analytics.h"
+#include "engine/services/log.h"
+#include "engine/services/scripted_device.h"
+#include "engine/services/settings.h"
+#include "engine/services/storage.h"
+#include "platform/audio/silent_output.h"
+#include "platform/services/folder_resources.h"
+#include "platform/services/sensor_accelerometer.h"
+#include "platform/services/system_clock.h"
+#include "platform/services/system_device.h"
+
+#include <QLoggingCategory>
+#include <QStandardPaths>
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+Q_LOGGING_CATEGORY(appLog, "vimo", QtWarningMsg)
+
+fs::path userFolder(const Options& options) {
+    if (!options.userFolder.empty())
+        return options.userFolder;
+    if (const QByteArray chosen = qgetenv("VIMO_DATA_DIR"); !chosen.isEmpty())
+        return chosen.toStdString();
+    return fs::path(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString()) / "vimo";
+}
+
+void provideSimulated(engine::Services& services, engine::DateTime start, const engine::Resources& resources) {
+    services.provide<engine::Clock, engine::SimulatedClock>(start);
+    services.provide<engine::Device, engine::ScriptedDevice>();
+    services.provide<engine::Accelerometer, engine::StandInAccelerometer>();
+    services.provide<engine::Audio>(std::make_unique<SilentOutput>(resources));
+}
+
+void provideReal(engine::Services& services, const engine::Resources& resources) {
+    services.provide<engine::Clock, SystemClock>();
+    services.provide<engine::Device, SystemDevice>();
+    services.provide<engine::Accelerometer, SensorAccelerometer>();
+    services.provide<engine::Audio>(std::make_unique<SilentOutput>(resources));
+}
+
+} // namespace
+
+void provideServices(engine::Engine& engine, const Options& options) {
+    engine::Services& services = engine.services;
+    const auto& resources = services.provide<engine::Resources, FolderResources>(packagedDataFolder());
+    services.provide<engine::Storage>(userFolder(options));
+    services.provide<engine::Settings>();
+    services.provide<engine::Analytics>();
+    if (options.simulatedFrom)
+        provideSimulated(services, *options.simulatedFrom, resources);
+    else
+        provideReal(services, resources);
+}
+
+fs::path packagedDataFolder() {
+    // Qt knows the executable's folder only once there is an application object, and most tests have none.
+    const fs::path programs = fs::read_symlink("/proc/self/exe").parent_path();
+    return fs::is_directory(programs / "data") ? programs / "data" : programs.parent_path() / "share/vimo";
+}
+
+void connectLog() {
+    using engine::log::Level;
+    engine::log::setInfoEnabled(appLog().isInfoEnabled());
+    engine::log::setSink([](Level level, std::string_view line) {
+        const QString text = QString::fromUtf8(line.data(), std::ssize(line));
+        if (level == Level::Info)
+            qCInfo(appLog).noquote() << text;
+        else if (level == Level::Warning)
+            qCWarning(appLog).noquote() << text;
+        else
+            qCCritical(appLog).noquote() << text;
+    });
+}
+
+} // namespace platform

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/services/date_time.h"
+
+#include <filesystem>
+#include <optional>
+
+namespace engine {
+class Engine;
+}
+
+namespace platform {
+
+struct Options {
+    /// Where the user's data lives. If empty: `VIMO_DATA_DIR`, or else the system's app-data folder.
+    std::filesystem::path userFolder;
+    /// Set by tools and tests, for a run that is the same every time and touches nothing else: a `SimulatedClock`
+    /// that starts then, a `ScriptedDevice`, the `StandInAccelerometer`, and no sound output.
+    std::optional<engine::DateTime> simulatedFrom;
+};
+
+/// Provides resources, storage, settings, locale, clock, device, accelerometer, analytics and audio.
+/// Unless the run is simulated, a `QGuiApplication` must outlive the engine.
+void provideServices(engine::Engine& engine, const Options& options);
+
+/// data/ beside the executable, or ../share/vimo where the app is installed.
+std::filesystem::path packagedDataFolder();
+
+/// Sends `engine::log` to Qt's logging category "vimo". Information lines are on only when Qt's rules ask for them,
+/// as with QT_LOGGING_RULES="vimo.info=true".
+void connectLog();
+
+} // namespace platform
