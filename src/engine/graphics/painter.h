@@ -8,6 +8,15 @@
 
 namespace engine {
 
+/// The name of a picture that is always there: a white dot that fades towards its rim.
+inline constexpr std::string_view softDot = "soft-dot";
+
+struct LinePoint {
+    Vec2 position;
+    float width = 0;
+    Color color;
+};
+
 /// Draws smooth-edged 2D shapes, later ones over earlier ones. Coordinates and widths are in the local units of the
 /// transform in force, with y up.
 class Painter {
@@ -35,6 +44,8 @@ public:
     virtual void drawText(std::string_view text, const TextStyle& style, Rect box, bool wrap, Color color) = 0;
     /// With round ends and joints.
     virtual void drawLine(std::span<const Vec2> points, float width, Color color) = 0;
+    /// A line whose width and colour change along the way.
+    virtual void drawTaperedLine(std::span<const LinePoint> points) = 0;
     /// Any polygon that does not cross itself.
     virtual void fillPolygon(std::span<const Vec2> corners, Color color) = 0;
     /// A band with flat ends whose outer edge has that radius; as wide as the radius, it is a slice of a pie.

@@ -1,0 +1,103 @@
+#include "platform/graphics/flat_batch.h"
+
+namespace platform {
+namespace {
+
+constexpr char vertexShader[] = R"(
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 texelIn;
+layout(location = 2) in vec4 colorIn;
+uniform vec2 viewport;
+out vec2 texel;
+out vec4 color;
+void main() {
+    texel = texelIn;
+    color = colorIn;
+    gl_Position = vec4(position / viewport * 2.0 - 1.0, 0.0, 1.0);
+})";
+
+QByteArray fragmentShader(const char* result) {
+    return QByteArray("uniform sampler2D image; in vec2 texel; in vec4 color; out vec4 result;\n"
+                      "void main() { result = ") +
+           result + "; }";
+}
+
+std::uint8_t toByte(float share) {
+    return static_cast<std::uint8_t>(engine::clamp01(share) * 255 + 0.5f);
+}
+
+} // namespace
+
+Premultiplied::Premultiplied(engine::Color color) : a(toByte(color.a)) {
+    const float alpha = engine::clamp01(color.a);
+    r = toByte(color.r * alpha);
+    g = toByte(color.g * alpha);
+    b = toByte(color.b * alpha);
+}
+
+FlatBatch::FlatBatch()
+    : array_(sizeof(Vertex), {{2, GL_FLOAT, offsetof(Vertex, position)},
+                              {2, GL_FLOAT, offsetof(Vertex, texel)},
+                              {4, GL_UNSIGNED_BYTE, offsetof(Vertex, color)}}) {
+    buildProgram(programs_[0], vertexShader, fragmentShader("color"));
+    buildProgram(programs_[1], vertexShader, fragmentShader("color * texelFetch(image, ivec2(texel), 0)"));
+    buildProgram(programs_[2], vertexShader,
+                 fragmentShader("color * texture(image, texel / vec2(textureSize(image, 0)))"));
+}
+
+void FlatBatch::setStyle(const Style& style) {
+    if (runs_.empty() || runs_.back().style != style || runs_.back().clip != clip_)
+        runs_.push_back({style, clip_, indices_.size()});
+}
+
+void FlatBatch::image(engine::Rect texels, const engine::Affine& toPixels, Premultiplied tint) {
+    const std::uint32_t first = vertexCount();
+    for (const engine::Vec2& corner : {texels.min, texels.at({1, 0}), texels.max, texels.at({0, 1})})
+        vertex(toPixels(corner), tint, corner);
+    quad(first, first + 1, first + 2, first + 3);
+}
+
+void FlatBatch::flush(QRect viewport) {
+    array_.upload(std::as_bytes(std::span(vertices_)), indices_, GL_STREAM_DRAW);
+    for (QOpenGLShaderProgram& program : programs_) {
+        program.bind();
+        program.setUniformValue("viewport", QSizeF(viewport.size()));
+    }
+    gl().glDisable(GL_DEPTH_TEST);
+    gl().glDisable(GL_CULL_FACE);
+    gl().glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    for (std::size_t i = 0; i < runs_.size(); ++i) {
+        const auto& [style, clip, first] = runs_[i];
+        applyCoat(style.coat);
+        programs_[static_cast<std::size_t>(style.shading)].bind();
+        if (style.texture)
+            style.texture->bind();
+        setEnabled(GL_BLEND, style.blend);
+        gl().glEnable(GL_SCISSOR_TEST);
+        gl().glScissor(viewport.x() + clip.x(), viewport.y() + clip.y(), clip.width(), clip.height());
+        VertexArray::drawTriangles(first, (i + 1 < runs_.size() ? runs_[i + 1].firstIndex : indices_.size()) - first);
+    }
+    gl().glDisable(GL_SCISSOR_TEST);
+    gl().glDisable(GL_STENCIL_TEST);
+    vertices_.clear();
+    indices_.clear();
+    runs_.clear();
+    coats_ = 0;
+}
+
+/// Each coat marks its pixels with a stencil value of its own, so the buffer is cleared only when those run out.
+void FlatBatch::applyCoat(int coat) {
+    setEnabled(GL_STENCIL_TEST, coat != 0);
+    if (coat == 0)
+        return;
+    constexpr int values = 255;
+    const int mark = (coat - 1) % values + 1;
+    if (mark == 1) {
+        gl().glDisable(GL_SCISSOR_TEST);
+        gl().glClear(GL_STENCIL_BUFFER_BIT);
+    }
+    gl().glStencilFunc(GL_NOTEQUAL, mark, values);
+    gl().glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+}
+
+} // namespace platform

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QOpenGLExtraFunctions>
+#include <QOpenGLShaderProgram>
+
+#include <span>
+
+class QImage;
+
+namespace platform {
+
+/// The functions of the current context. Whatever owns OpenGL objects is made, used and destroyed in one context.
+QOpenGLExtraFunctions& gl();
+
+/// Compiles and links two GLSL ES 3.00 sources, given without their version line. Throws on an error.
+void buildProgram(QOpenGLShaderProgram& program, const QByteArray& vertexSource, const QByteArray& fragmentSource);
+
+/// Premultiplied RGBA pixels, top row first; smoothly filtered and clamped at the edges.
+class Texture {
+public:
+    explicit Texture(const QImage& image);
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+    ~Texture();
+
+    void bind() const;
+    void write(QPoint corner, const QImage& image);
+    /// Makes it tile, and stay calm when seen from afar.
+    void repeatWithMipmaps();
+
+private:
+    GLuint id_ = 0;
+};
+
+/// Vertices and 32-bit indices on the graphics card.
+class VertexArray {
+public:
+    struct Attribute {
+        int components;
+        GLenum type; ///< Integers are normalised.
+        std::size_t offset;
+    };
+
+    /// The attributes take the shader locations 0, 1, 2 and so on.
+    VertexArray(std::size_t stride, std::initializer_list<Attribute> attributes);
+    VertexArray(const VertexArray&) = delete;
+    VertexArray& operator=(const VertexArray&) = delete;
+    ~VertexArray();
+
+    void bind() const;
+    /// Also binds it.
+    void upload(std::span<const std::byte> vertices, std::span<const std::uint32_t> indices, GLenum usage);
+    /// Draws from the array that is bound.
+    static void drawTriangles(std::size_t firstIndex, std::size_t indexCount);
+
+private:
+    GLuint array_ = 0, vertices_ = 0, indices_ = 0;
+};
+
+void setEnabled(GLenum capability, bool enabled);
+
+} // namespace platform

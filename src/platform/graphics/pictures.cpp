@@ -1,0 +1,127 @@
+#include "platform/graphics/pictures.h"
+
+#include "engine/graphics/painter.h"
+#include "engine/services/log.h"
+
+#include <QPainter>
+
+namespace platform {
+namespace {
+
+constexpr float longestSide = 4094;
+constexpr int tileSide = 512;
+constexpr int cellSide = 32;
+constexpr int smallestToDivide = 160 * 160;
+
+constexpr char softDotSvg[] = R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 64 64">
+<radialGradient id="fade" gradientUnits="userSpaceOnUse" cx="32" cy="32" r="32">
+<stop offset="0.4" stop-color="#fff"/><stop offset="0.8" stop-color="#fff" stop-opacity="0.25"/>
+<stop offset="1" stop-color="#fff" stop-opacity="0"/></radialGradient>
+<rect width="64" height="64" fill="url(#fade)"/></svg>)svg";
+
+enum class Cover { None, Some, Full };
+
+QImage render(QSvgRenderer& svg, QSize size) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    svg.render(&painter, image.rect());
+    return image;
+}
+
+Cover coverOf(const QImage& image, QRect cell) {
+    QRgb any = 0, all = ~any;
+    for (int y = cell.top(); y <= cell.bottom(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (const QRgb pixel : std::span(row + cell.left(), cell.width())) {
+            any |= pixel;
+            all &= pixel;
+        }
+    }
+    return qAlpha(all) == 255 ? Cover::Full : qAlpha(any) == 0 ? Cover::None : Cover::Some;
+}
+
+/// Adds a strip, or extends the part right above it if that is just as wide.
+void addPart(std::vector<engine::Rect>& parts, engine::Rect strip) {
+    for (engine::Rect& part : parts) {
+        if (part.min.x == strip.min.x && part.max.x == strip.max.x && part.max.y == strip.min.y) {
+            part.max.y = strip.max.y;
+            return;
+        }
+    }
+    parts.push_back(strip);
+}
+
+/// Software drivers pay for every pixel, and more for blending it: find what can be skipped and what is opaque.
+void divide(const QImage& image, BakedPicture& baked) {
+    const auto cover = [&](int x, int y) { return coverOf(image, QRect(x, y, cellSide, cellSide) & image.rect()); };
+    for (int y = 0; y < image.height(); y += cellSide) {
+        for (int start = 0, end = 0; start < image.width(); start = end) {
+            const Cover kind = cover(start, y);
+            do
+                end += cellSide;
+            while (end < image.width() && cover(end, y) == kind);
+            if (kind != Cover::None)
+                addPart(kind == Cover::Full ? baked.opaqueParts : baked.translucentParts,
+                        {{start, y}, glm::min(engine::Vec2(end, y + cellSide), baked.size)});
+        }
+    }
+}
+
+BakedPicture bake(QSvgRenderer& svg, QSize size) {
+    constexpr int border = BakedPicture::border;
+    const QImage image = render(svg, size);
+    BakedPicture baked{std::make_shared<Texture>(image.copy(image.rect().adjusted(-border, -border, border, border))),
+                       {size.width(), size.height()}};
+    if (size.width() * size.height() >= smallestToDivide)
+        divide(image, baked);
+    else
+        baked.translucentParts.push_back({{}, baked.size});
+    return baked;
+}
+
+} // namespace
+
+const BakedPicture* Pictures::baked(std::string_view name, engine::Vec2 pixels, std::uint64_t frame) {
+    Source* found = source(name);
+    if (!found)
+        return nullptr;
+    const auto whole = [](engine::Vec2 size) { return glm::ivec2(glm::clamp(glm::round(size), 1.0f, longestSide)); };
+    glm::ivec2 size = whole(pixels);
+    if (!found->policy.deservesOwnImage(size.x << 16 | size.y, frame))
+        size = whole({BakePolicy::coarse(pixels.x), BakePolicy::coarse(pixels.y)});
+    constexpr std::size_t overhead = 4096;
+    return &baked_.get(
+        {found, size.x, size.y},
+        [&] {
+            return bake(found->svg, {size.x, size.y});
+        },
+        size.x * size.y + overhead);
+}
+
+std::shared_ptr<Texture> Pictures::tile(std::string_view name) {
+    Source* found = source(name);
+    if (!found)
+        return nullptr;
+    return tiles_.get(found, [&] {
+        auto texture = std::make_shared<Texture>(render(found->svg, {tileSide, tileSide}));
+        texture->repeatWithMipmaps();
+        return texture;
+    });
+}
+
+Pictures::Source* Pictures::source(std::string_view name) {
+    auto found = sources_.find(name);
+    if (found == sources_.end()) {
+        found = sources_.try_emplace(std::string(name)).first;
+        QSvgRenderer& svg = found->second.svg;
+        const std::filesystem::path file = folder_ / (found->first + ".svg");
+        if (name == engine::softDot)
+            svg.load(QByteArray(softDotSvg));
+        else if (!std::filesystem::exists(file) || !svg.load(QString::fromStdString(file.string())))
+            engine::log::error("Cannot read the picture " + file.string());
+    }
+    return found->second.svg.isValid() ? &found->second : nullptr;
+}
+
+} // namespace platform
