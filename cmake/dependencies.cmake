@@ -1,4 +1,4 @@
-find_package(Qt6 6.4 REQUIRED COMPONENTS Gui OpenGL Svg Network Sensors Bluetooth)
+find_package(Qt6 6.4 REQUIRED COMPONENTS Gui OpenGL Svg Network Sensors Bluetooth DBus)
 find_package(box2d REQUIRED)
 find_package(fmt REQUIRED)
 find_package(glm REQUIRED)
