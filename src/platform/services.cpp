@@ -5,10 +5,11 @@
 #include "engine/services/analytics.h"
 #include "engine/services/log.h"
 #include "engine/services/scripted_device.h"
-#include "engine/services/settings.h"
 #include "engine/services/storage.h"
 #include "platform/audio/silent_output.h"
+#include "platform/services/disk_settings.h"
 #include "platform/services/folder_resources.h"
+#include "platform/services/qt_locale.h"
 #include "platform/services/sensor_accelerometer.h"
 #include "platform/services/system_clock.h"
 #include "platform/services/system_device.h"
@@ -32,6 +33,7 @@ fs::path userFolder(const Options& options) {
 }
 
 void provideSimulated(engine::Services& services, engine::DateTime start, const engine::Resources& resources) {
+    services.provide<engine::Locale, QtLocale>("en_US");
     services.provide<engine::Clock, engine::SimulatedClock>(start);
     services.provide<engine::Device, engine::ScriptedDevice>();
     services.provide<engine::Accelerometer, engine::StandInAccelerometer>();
@@ -39,6 +41,7 @@ void provideSimulated(engine::Services& services, engine::DateTime start, const 
 }
 
 void provideReal(engine::Services& services, const engine::Resources& resources) {
+    services.provide<engine::Locale, QtLocale>();
     services.provide<engine::Clock, SystemClock>();
     services.provide<engine::Device, SystemDevice>();
     services.provide<engine::Accelerometer, SensorAccelerometer>();
@@ -50,8 +53,8 @@ void provideReal(engine::Services& services, const engine::Resources& resources)
 void provideServices(engine::Engine& engine, const Options& options) {
     engine::Services& services = engine.services;
     const auto& resources = services.provide<engine::Resources, FolderResources>(packagedDataFolder());
-    services.provide<engine::Storage>(userFolder(options));
-    services.provide<engine::Settings>();
+    const auto& storage = services.provide<engine::Storage>(userFolder(options));
+    services.provide<engine::Settings, DiskSettings>(storage.path("settings.txt"));
     services.provide<engine::Analytics>();
     if (options.simulatedFrom)
         provideSimulated(services, *options.simulatedFrom, resources);

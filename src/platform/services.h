@@ -15,7 +15,7 @@ struct Options {
     /// Where the user's data lives. If empty: `VIMO_DATA_DIR`, or else the system's app-data folder.
     std::filesystem::path userFolder;
     /// Set by tools and tests, for a run that is the same every time and touches nothing else: a `SimulatedClock`
-    /// that starts then, a `ScriptedDevice`, the `StandInAccelerometer`, and no sound output.
+    /// that starts then, a `ScriptedDevice`, the `StandInAccelerometer`, a US English locale, and no sound output.
     std::optional<engine::DateTime> simulatedFrom;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/services/text_entry.h"
 #include "engine/systems.h"
 #include "platform/audio/silent_output.h"
+#include "platform/services/qt_locale.h"
 
 #include <cmath>
 
@@ -29,6 +30,7 @@ public:
 EngineTest::EngineTest() {
     app.services.provide<engine::Storage>(userFolder.path());
     app.services.provide<engine::Settings>();
+    app.services.provide<engine::Locale, platform::QtLocale>("en_US");
     app.services.provide<engine::Analytics>();
     auto& audio = app.services.provide<engine::Audio>(std::make_unique<platform::SilentOutput>(resources));
     audio.clipStarted.add([this](const std::string& clip) { sounds.push_back(clip); });
