@@ -1,0 +1,5 @@
+#pragma once
+
+#include "scenes/kit/fields.h"
+#include "scenes/kit/readouts.h"
+#include "scenes/kit/screens.h"

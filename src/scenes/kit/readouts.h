@@ -1,0 +1,20 @@
+#pragma once
+
+#include "scenes/kit/blocks.h"
+
+namespace kit {
+
+/// A bar on its track; set the returned image's `fillAmount`. 12 high suits it.
+engine::Image& progressBar(Object& parent, Place place, engine::Color color = theme::accent);
+/// The same as a ring.
+engine::Image& progressRing(Object& parent, Place place, float width, engine::Color color = theme::accent);
+
+/// A card with a caption over a value, which is returned. 112 high or more.
+engine::Text& statCard(Object& parent, Words caption, Place place = {}, Type valueType = type::title);
+/// The same for use over a game's picture: centred, darker and compact, with the value as large as the place allows.
+engine::Text& hudStat(Object& parent, Words caption, Place place);
+
+/// Covers its parent to say that there is nothing here yet, and what to do about it.
+Object& emptyState(Object& parent, std::string_view icon, Words title, Words advice);
+
+} // namespace kit
