@@ -1,0 +1,28 @@
+#include "bench/frame_bench.h"
+
+namespace {
+
+void fullMenuScreen(benchmark::State& state) {
+    drive::Session session;
+    session.open("Gallery");
+    bench::measureFrames(state, session);
+}
+VIMO_FRAME_BENCHMARK(fullMenuScreen);
+
+class Drifter : public engine::Component {
+public:
+    void onUpdate() override {
+        object().setLocalPosition(object().localPosition() + engine::axis::right * engine::time().delta());
+    }
+};
+
+void stepping2000Components(benchmark::State& state) {
+    engine::Engine engine;
+    for (int i = 0; i < 2000; ++i)
+        engine::activeScene().create("Drifter").add<Drifter>();
+    for (auto _ : state)
+        engine.runFrame();
+}
+BENCHMARK(stepping2000Components)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "drive/session.h"
+
+#include <benchmark/benchmark.h>
+
+namespace bench {
+
+/// Draws that many frames of the session's current scene, after a few to fill the caches, and reports the median
+/// frame as the time, with the percentiles as counters. Register the benchmark with `VIMO_FRAME_BENCHMARK`.
+void measureFrames(benchmark::State& state, drive::Session& session, int frames = 600);
+
+} // namespace bench
+
+#define VIMO_FRAME_BENCHMARK(function) BENCHMARK(function)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond)

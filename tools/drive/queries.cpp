@@ -1,0 +1,90 @@
+#include "drive/commands.h"
+#include "engine/graphics/display_list.h"
+#include "engine/services/settings.h"
+
+#include <fmt/format.h>
+
+namespace drive {
+namespace {
+
+std::string oneLine(std::string text) {
+    for (std::size_t at = 0; (at = text.find('\n', at)) != text.npos;)
+        text.replace(at, 1, "\\n");
+    return text;
+}
+
+std::string pixels(const Session& session, engine::Rect place) {
+    const engine::Vec2 corner = session.letterbox().toWindow(place.at({0, 1}));
+    const engine::Vec2 size = place.size() * session.letterbox().scale();
+    return fmt::format("{} {} {} {}", std::lround(corner.x), std::lround(corner.y), std::lround(size.x),
+                       std::lround(size.y));
+}
+
+Lines texts(Session& session, Arguments&) {
+    Lines lines;
+    for (const ShownText& shown : screenTexts())
+        lines.push_back(pixels(session, shown.place) + '\t' + oneLine(shown.text));
+    return lines;
+}
+
+Lines controls(Session& session, Arguments&) {
+    Lines lines;
+    for (const ShownControl& shown : session.controls())
+        lines.push_back(pixels(session, shown.place) + '\t' + oneLine(shown.name) + '\t' + oneLine(shown.label));
+    return lines;
+}
+
+Lines where(Session& session, Arguments& arguments) {
+    const std::string name = arguments.text();
+    Lines lines;
+    for (const engine::Object* object : engine::allObjects()) {
+        if (object->name != name && object->tag != name)
+            continue;
+        const engine::Vec2 pixel = session.letterbox().toWindow(engine::screenTransform(*object).origin);
+        const engine::Vec3 world = object->position();
+        lines.push_back(fmt::format("{:.1f} {:.1f} {:.3f} {:.3f} {:.3f}", pixel.x, pixel.y, world.x, world.y, world.z));
+    }
+    return lines;
+}
+
+Lines get(Session&, Arguments& arguments) {
+    const auto& values = engine::settings().values();
+    const auto entry = values.find(arguments.text());
+    if (entry == values.end())
+        return {"unset"};
+    constexpr std::string_view typeNames[]{"int", "float", "text"};
+    const auto value = std::visit([](const auto& held) { return fmt::to_string(held); }, entry->second);
+    return {fmt::format("{} {}", typeNames[entry->second.index()], oneLine(value))};
+}
+
+Lines errors(Session& session, Arguments&) {
+    Lines lines = session.takeErrors();
+    for (std::string& line : lines)
+        line = oneLine(line);
+    return lines;
+}
+
+Lines frames(Session& session, Arguments& arguments) {
+    const int count = arguments.integer();
+    if (count < 1)
+        throw Failure("at least one frame is needed");
+    const FrameTimes times = session.timeFrames(count);
+    return {fmt::format("{:.3f} {:.3f} {:.3f} {:.3f}", times.logicMedian, times.logicP99, times.frameMedian,
+                        times.frameP99)};
+}
+
+} // namespace
+
+void addQueries(CommandTable& table) {
+    table["scenes"] = [](Session&, Arguments&) { return engine::scenes().names(); };
+    table["scene"] = [](Session&, Arguments&) { return Lines{engine::activeScene().name()}; };
+    table["sounds"] = [](Session& session, Arguments&) { return session.takeSounds(); };
+    table["texts"] = texts;
+    table["controls"] = controls;
+    table["where"] = where;
+    table["get"] = get;
+    table["errors"] = errors;
+    table["frames"] = frames;
+}
+
+} // namespace drive
