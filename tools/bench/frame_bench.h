@@ -12,4 +12,5 @@ void measureFrames(benchmark::State& state, drive::Session& session, int frames 
 
 } // namespace bench
 
-#define VIMO_FRAME_BENCHMARK(function) BENCHMARK(function)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond)
+#define VIMO_FRAME_BENCHMARK(function)                                                                                 \
+    BENCHMARK(function)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond)

@@ -37,6 +37,7 @@ public:
     void strokeBox(Rect, float, float, Color) override {}
     void drawPicture(std::string_view, Rect, Color) override {}
     void drawLine(std::span<const Vec2>, float, Color) override {}
+    void drawTaperedLine(std::span<const LinePoint>) override {}
     void fillPolygon(std::span<const Vec2>, Color) override {}
     void drawArc(Vec2, float, float, float, float, Color) override {}
 

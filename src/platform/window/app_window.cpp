@@ -93,7 +93,8 @@ bool AppWindow::event(QEvent* event) {
         return true;
     case QEvent::InputMethod: {
         const auto& typed = static_cast<QInputMethodEvent&>(*event);
-        engine::input().post(engine::TextEvent{typed.commitString().toStdString(), typed.preeditString().toStdString()});
+        engine::input().post(
+            engine::TextEvent{typed.commitString().toStdString(), typed.preeditString().toStdString()});
         return true;
     }
     case QEvent::InputMethodQuery:

@@ -53,7 +53,9 @@ void dressAsSwitch(engine::Toggle& toggle) {
 
 engine::Toggle& switchRow(Object& parent, Words words, Place place) {
     Object& strip = holder(parent, words.name, place);
-    text(strip, std::move(words), type::body).area().anchor({{0, 0}, {1, 1}}, {{}, {-switchSize.x - theme::smallGap, 0}});
+    text(strip, std::move(words), type::body)
+        .area()
+        .anchor({{0, 0}, {1, 1}}, {{}, {-switchSize.x - theme::smallGap, 0}});
     auto& toggle = strip.add<engine::Toggle>();
     dressAsSwitch(toggle);
     return toggle;

@@ -44,7 +44,9 @@ engine::Text& hudStat(Object& parent, Words caption, Place place) {
     constexpr float side = 12, captionBottom = 34, bottom = 6;
     Object& object = box(parent, theme::background.withAlpha(0.82f), place, theme::controlRadius).object();
     object.name = caption.name;
-    text(object, std::move(caption), type::small.centred()).area().anchor(topEdge, {{side, -captionBottom}, {-side, -8}});
+    text(object, std::move(caption), type::small.centred())
+        .area()
+        .anchor(topEdge, {{side, -captionBottom}, {-side, -8}});
     const float size = std::floor((place.height - captionBottom - bottom) * 0.9f);
     auto& value = text(object, {}, type::figure.centred().sized(std::max(size, type::label.style.size)));
     value.area().anchor(wholeParent, {{side, bottom}, {-side, -captionBottom}});
@@ -58,7 +60,9 @@ Object& emptyState(Object& parent, std::string_view icon, Words title, Words adv
     lines.require<engine::Area>().stretch({theme::margin, 0});
     lines.require<engine::Stack>().along = engine::Align::Centre;
     Object& strip = holder(lines, "Icon", {.height = iconSize});
-    picture(strip, "icons/" + std::string(icon), {}, theme::secondary).area().pin({0.5f, 0.5f}, {}, {iconSize, iconSize});
+    picture(strip, "icons/" + std::string(icon), {}, theme::secondary)
+        .area()
+        .pin({0.5f, 0.5f}, {}, {iconSize, iconSize});
     text(lines, std::move(title), type::heading.centred());
     text(lines, std::move(advice), type::note.centred());
     return lines;
