@@ -5,6 +5,7 @@ import sys
 from pathlib import Path
 
 import text_tables
+from audio import clips
 from text_tables import DataError
 
 
@@ -39,6 +40,8 @@ def build(source, target):
     texts = text_tables.load_languages(source / "texts")
     for code, table in texts.items():
         files[Path(f"texts/localizedText_{code}.json")] = text_tables.packaged_form(table)
+    for clip, content in clips.make_all(source / "voices", texts).items():
+        files[Path(f"audio/{clip}.ogg")] = content
     mirror(files, target)
 
 

@@ -6,7 +6,7 @@
 #include "engine/services/log.h"
 #include "engine/services/scripted_device.h"
 #include "engine/services/storage.h"
-#include "platform/audio/silent_output.h"
+#include "platform/audio/device_output.h"
 #include "platform/services/disk_settings.h"
 #include "platform/services/folder_resources.h"
 #include "platform/services/qt_locale.h"
@@ -45,7 +45,7 @@ void provideReal(engine::Services& services, const engine::Resources& resources)
     services.provide<engine::Clock, SystemClock>();
     services.provide<engine::Device, SystemDevice>();
     services.provide<engine::Accelerometer, SensorAccelerometer>();
-    services.provide<engine::Audio>(std::make_unique<SilentOutput>(resources));
+    services.provide<engine::Audio>(openAudioOutput(resources));
 }
 
 } // namespace

@@ -5,12 +5,19 @@
 
 namespace platform {
 
-/// Plays nothing, and takes every clip to last a second.
+/// Knows the packaged clips and their lengths, and plays nothing.
 class SilentOutput : public engine::AudioOutput {
 public:
-    explicit SilentOutput(const engine::Resources&) {}
+    /// The resources must outlive it.
+    explicit SilentOutput(const engine::Resources& resources) : resources_(resources) {}
 
-    std::optional<float> length(const std::string&) override { return 1; }
+    std::optional<float> length(const std::string& clip) override;
+
+protected:
+    const engine::Resources& resources() const { return resources_; }
+
+private:
+    const engine::Resources& resources_;
 };
 
 } // namespace platform

@@ -1,0 +1,1 @@
+"""Makes the app's sounds: effects and music from the recipes in sounds/, and voices from the texts."""
