@@ -1,5 +1,7 @@
 #include "engine/systems.h"
 
+#include "engine/physics/physics_2d.h"
+#include "engine/physics/physics_3d.h"
 #include "engine/scene/engine.h"
 #include "engine/services/input.h"
 #include "engine/services/random.h"
@@ -12,6 +14,8 @@ void provideSystems(Engine& engine, std::uint64_t randomSeed) {
     Services& services = engine.services;
     services.provide<Random>(randomSeed);
     services.provide<Input>();
+    services.provide<Physics2D>();
+    services.provide<Physics3D>();
     services.provide<Interaction>();
     services.provide<ImmediateGui>();
 }

@@ -29,6 +29,8 @@ public:
     void setEnabled(bool enabled);
     /// Enabled, on an active object, and not destroyed.
     bool live() const { return live_; }
+    /// Whether `onCreate` has run.
+    bool created() const { return created_; }
     /// Destroys this component, not its object, at the end of the frame.
     void remove();
     /// The class and the object, for log lines.

@@ -29,6 +29,7 @@ void Engine::runFrame(double realSeconds) {
     lifecycle.run(Phase::Update);
     scheduler.runDue();
     lifecycle.run(Phase::Animate);
+    notifyServices(&Service::onAnimated);
     lifecycle.run(Phase::LateUpdate);
     lifecycle.run(Phase::Gui);
     lifecycle.destroyDoomed(time.now());

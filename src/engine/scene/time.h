@@ -18,6 +18,8 @@ public:
     double realNow() const { return realNow_; }
     std::uint64_t frame() const { return frame_; }
     bool inStep() const { return inStep_; }
+    /// How far this frame lies between the last physics step and the next, from 0 to 1.
+    float stepShare() const { return static_cast<float>(owed_ / step); }
 
     /// 0 pauses. Stays as set across scene changes.
     float scale() const { return scale_; }

@@ -17,6 +17,8 @@ public:
     /// After the components' own physics steps: simulate, then report contacts.
     virtual void onPhysicsStep() {}
     virtual void onStepEnd() {}
+    /// After the animations and before the late updates.
+    virtual void onAnimated() {}
     /// After the destruction steps of a scene, on a scene change and on quitting.
     virtual void onSceneLeft() {}
     /// Last thing before drawing.
