@@ -1,9 +1,11 @@
 #include "platform/window/app_window.h"
 
 #include "engine/scene/engine.h"
+#include "engine/services/device.h"
 #include "platform/graphics/renderer.h"
 #include "platform/services.h"
 #include "platform/window/key_map.h"
+#include "platform/window/sleep_inhibitor.h"
 #include "platform/window/system_text_entry.h"
 
 #include <QCoreApplication>
@@ -14,9 +16,13 @@ namespace {
 
 using Kind = engine::PointerEvent::Kind;
 
-constexpr double framePeriod = 1.0 / engine::Time::framesPerSecond;
 /// Qt reports 120 for one notch of a wheel.
 constexpr float pointsPerWheelUnit = 80.0f / 120;
+
+double framePeriod() {
+    const int target = engine::device().screen.frameRateTarget;
+    return 1.0 / (target > 0 ? std::min(target, engine::Time::framesPerSecond) : engine::Time::framesPerSecond);
+}
 
 } // namespace
 
@@ -53,10 +59,19 @@ void AppWindow::runFrame() {
         QCoreApplication::exit();
         return;
     }
+    followWishes();
     draw();
     // Frames that came late are not made up for: motions tuned per frame would rush.
-    nextFrame_ = std::max(nextFrame_ + framePeriod, seconds());
+    nextFrame_ = std::max(nextFrame_ + framePeriod(), seconds());
     timer_.start(std::max(0, static_cast<int>(std::lround((nextFrame_ - seconds()) * 1000))));
+}
+
+void AppWindow::followWishes() {
+    const engine::ScreenWishes& wishes = engine::device().screen;
+    if (const auto shape = wishes.pointerVisible ? Qt::ArrowCursor : Qt::BlankCursor; cursor().shape() != shape)
+        setCursor(shape);
+    if (wishes.neverSleep != (awake_ != nullptr))
+        awake_ = wishes.neverSleep ? std::make_unique<SleepInhibitor>() : nullptr;
 }
 
 void AppWindow::draw() {

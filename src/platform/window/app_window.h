@@ -15,6 +15,7 @@ class Engine;
 namespace platform {
 
 class Renderer;
+class SleepInhibitor;
 class SystemTextEntry;
 
 /// The app's window: hands its events to the engine, runs and draws 60 frames a second at the most, and ends the
@@ -30,6 +31,7 @@ protected:
 
 private:
     void runFrame();
+    void followWishes();
     void draw();
     engine::Letterbox letterbox() const;
     void postPointer(engine::PointerEvent::Kind kind, const QMouseEvent& event);
@@ -40,6 +42,7 @@ private:
     SystemTextEntry& textEntry_;
     QOpenGLContext context_;
     std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<SleepInhibitor> awake_;
     QTimer timer_;
     QElapsedTimer clock_;
     double lastFrame_ = 0, nextFrame_ = 0; ///< Seconds on `clock_`.
