@@ -12,5 +12,6 @@ pkg_check_modules(OpenAL REQUIRED IMPORTED_TARGET openal)
 pkg_check_modules(SndFile REQUIRED IMPORTED_TARGET sndfile)
 pkg_check_modules(Sodium REQUIRED IMPORTED_TARGET libsodium)
 
-find_package(GTest REQUIRED)
-find_package(benchmark REQUIRED)
+# The app builds without these; the tests and the benchmark are then left out.
+find_package(GTest CONFIG QUIET)
+find_package(benchmark QUIET)

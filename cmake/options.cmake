@@ -13,6 +13,7 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_L
 endif()
 add_compile_definitions(QT_NO_KEYWORDS GLM_FORCE_CTOR_INIT)
 
+option(VIMO_FUZZ "Build only the fuzzers, which need Clang")
 set(VIMO_SANITIZE "" CACHE STRING "Sanitizers to build with, such as address,undefined")
 if(VIMO_SANITIZE)
   add_compile_options(-fsanitize=${VIMO_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)

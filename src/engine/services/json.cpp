@@ -1,7 +1,5 @@
 #include "engine/services/json.h"
 
-#include "engine/services/resources.h"
-
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -27,13 +25,6 @@ struct Json::Document {
 
 Json::Json(std::shared_ptr<const Document> document, const nlohmann::json& value, std::string place)
     : document_(std::move(document)), value_(&value), place_(std::move(place)) {}
-
-Json Json::load(std::string_view resource) {
-    const auto text = resources().read(resource);
-    if (!text)
-        throw JsonError(fmt::format("{}: there is no such file", resource));
-    return parse(*text, std::string(resource));
-}
 
 Json Json::parse(std::string_view text, std::string origin) {
     try {
