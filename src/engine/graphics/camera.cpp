@@ -14,6 +14,11 @@ float View::magnification(float distance) const {
     return screenSize.y / 2 / halfHeight;
 }
 
+Mat4 View::worldToView() const {
+    const Quat back = inverse(rotation);
+    return compose(back * -position, back, Vec3(1));
+}
+
 Vec3 View::worldToScreen(Vec3 point) const {
     const Vec3 seen = inverse(rotation) * (point - position);
     if (lens.perspective && seen.z == 0)
@@ -41,6 +46,14 @@ bool View::sees(Vec3 centre, float radius) const {
     const Vec2 beyondEdge = lens.perspective ? (offCentre - halfView * seen.z) / glm::sqrt(halfView * halfView + 1.0f)
                                              : offCentre - halfView;
     return beyondEdge.x <= radius && beyondEdge.y <= radius;
+}
+
+bool View::sees(const Bounds& box, const Mat4& placement) const {
+    const Bounds seen = box.transformed(worldToView() * placement);
+    if (seen.max.z < lens.nearClip || seen.min.z > lens.farClip)
+        return false;
+    const Rect window = Rect::around({}, screenSize / magnification(std::min(seen.max.z, lens.farClip)));
+    return window.touches({seen.min, seen.max});
 }
 
 Camera* Camera::main() {

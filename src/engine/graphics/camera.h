@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/bounds.h"
 #include "engine/math/color.h"
 #include "engine/math/ray.h"
 #include "engine/scene/object.h"
@@ -20,12 +21,16 @@ struct View {
     Vec3 position{0, 0, -10};
     Quat rotation;
 
+    /// Into the camera's own axes.
+    Mat4 worldToView() const;
     Vec3 worldToScreen(Vec3 point) const;
     Vec3 screenToWorld(Vec3 point) const;
     Ray rayThrough(Vec2 screenPoint) const;
     bool withinDepth(float distance) const { return distance >= lens.nearClip && distance <= lens.farClip; }
     /// Whether any of the sphere may be on screen.
     bool sees(Vec3 centre, float radius) const;
+    /// The same for a box that a matrix places in the world.
+    bool sees(const Bounds& box, const Mat4& placement) const;
     /// Screen points per world unit at that distance.
     float magnification(float distance) const;
 };

@@ -1,6 +1,5 @@
 #include "engine/graphics/display_list.h"
 
-#include "engine/graphics/camera.h"
 #include "engine/graphics/canvas.h"
 #include "engine/scene/scenes.h"
 
@@ -134,12 +133,16 @@ void paintGraphics(Painter& painter) {
     }
 }
 
-Affine screenTransform(const Object& object) {
+View viewOf(const Object& object) {
     const Canvas* outermost = nullptr;
     for (const Object* above = &object; above; above = above->parent())
         if (const auto* canvas = above->get<Canvas>())
             outermost = canvas;
-    return project(object, viewOf(outermost)).toScreen;
+    return viewOf(outermost);
+}
+
+Affine screenTransform(const Object& object) {
+    return project(object, viewOf(object)).toScreen;
 }
 
 } // namespace engine

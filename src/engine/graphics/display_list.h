@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/graphics/camera.h"
 #include "engine/graphics/graphic.h"
 
 namespace engine {
@@ -20,6 +21,9 @@ std::vector<Displayed> displayList();
 
 /// Paints the display list.
 void paintGraphics(Painter& painter);
+
+/// The view in which an object is drawn: that of its canvas, or else the camera's.
+View viewOf(const Object& object);
 
 /// How an object's local x and y map to the screen, whether or not it is shown.
 Affine screenTransform(const Object& object);

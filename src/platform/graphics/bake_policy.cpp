@@ -13,13 +13,14 @@ constexpr float lowestStep = 4;
 } // namespace
 
 bool BakePolicy::deservesOwnImage(int size, std::uint64_t frame) {
-    Use& use = uses_.get(size, [&] {
+    const auto admit = [&] {
         newSizes_ = frame - lastNewSize_ > framesToSettle ? 1 : newSizes_ + 1;
         lastNewSize_ = frame;
         return Use{newSizes_ <= allowance_, frame, frame};
-    });
-    if (frame > use.lastFrame + 1)
-        use.heldSince = frame;
+    };
+    Use& use = uses_.get(size, admit);
+    if (!use.own && frame > use.lastFrame + 1)
+        use = admit();
     use.lastFrame = frame;
     use.own = use.own || frame - use.heldSince >= framesToSettle;
     return use.own;

@@ -13,7 +13,7 @@ public:
     /// `allowance` is how many new sizes in quick succession are still taken to be at rest.
     explicit BakePolicy(int allowance) : allowance_(allowance) {}
 
-    /// `size` is any number that tells the sizes apart.
+    /// `size` is any number that tells the sizes apart; `frame` is the engine's, whether or not each one is drawn.
     bool deservesOwnImage(int size, std::uint64_t frame);
 
     /// The ladder's first step that is not smaller.

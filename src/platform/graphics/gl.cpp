@@ -28,6 +28,36 @@ void buildProgram(QOpenGLShaderProgram& program, const QByteArray& vertexSource,
         throw std::runtime_error("The graphics driver rejected a shader: " + program.log().toStdString());
 }
 
+void setUniform(QOpenGLShaderProgram& program, const char* name, engine::Vec3 value) {
+    program.setUniformValue(name, value.x, value.y, value.z);
+}
+
+void setUniform(QOpenGLShaderProgram& program, const char* name, engine::Vec4 value) {
+    program.setUniformValue(name, value.x, value.y, value.z, value.w);
+}
+
+void setUniform(QOpenGLShaderProgram& program, const char* name, engine::Color value) {
+    program.setUniformValue(name, value.r, value.g, value.b);
+}
+
+void setUniform(QOpenGLShaderProgram& program, const char* name, const engine::Mat4& value) {
+    gl().glUniformMatrix4fv(program.uniformLocation(name), 1, GL_FALSE, &value[0][0]);
+}
+
+const char* const wholeViewportShader = R"(
+out vec2 place;
+void main() {
+    place = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 2.0 - 1.0;
+    gl_Position = vec4(place, 1.0, 1.0);
+})";
+
+void drawWholeViewport() {
+    gl().glBindVertexArray(0);
+    gl().glDisable(GL_CULL_FACE);
+    gl().glDisable(GL_BLEND);
+    gl().glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+}
+
 void setEnabled(GLenum capability, bool enabled) {
     if (enabled)
         gl().glEnable(capability);
@@ -68,13 +98,20 @@ void Texture::repeatWithMipmaps() {
     gl().glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
 }
 
+Buffer::~Buffer() {
+    if (QOpenGLContext::currentContext())
+        gl().glDeleteBuffers(1, &id_);
+}
+
+void Buffer::upload(GLenum target, std::span<const std::byte> bytes, GLenum usage) {
+    bind(target);
+    gl().glBufferData(target, static_cast<GLsizeiptr>(bytes.size()), bytes.data(), usage);
+}
+
 VertexArray::VertexArray(std::size_t stride, std::initializer_list<Attribute> attributes) {
     gl().glGenVertexArrays(1, &array_);
-    gl().glGenBuffers(1, &vertices_);
-    gl().glGenBuffers(1, &indices_);
     bind();
-    gl().glBindBuffer(GL_ARRAY_BUFFER, vertices_);
-    gl().glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
+    vertices_.bind(GL_ARRAY_BUFFER);
     GLuint location = 0;
     for (const auto& [components, type, offset] : attributes) {
         gl().glEnableVertexAttribArray(location);
@@ -84,11 +121,8 @@ VertexArray::VertexArray(std::size_t stride, std::initializer_list<Attribute> at
 }
 
 VertexArray::~VertexArray() {
-    if (!QOpenGLContext::currentContext())
-        return;
-    gl().glDeleteVertexArrays(1, &array_);
-    gl().glDeleteBuffers(1, &vertices_);
-    gl().glDeleteBuffers(1, &indices_);
+    if (QOpenGLContext::currentContext())
+        gl().glDeleteVertexArrays(1, &array_);
 }
 
 void VertexArray::bind() const {
@@ -97,14 +131,14 @@ void VertexArray::bind() const {
 
 void VertexArray::upload(std::span<const std::byte> vertices, std::span<const std::uint32_t> indices, GLenum usage) {
     bind();
-    gl().glBindBuffer(GL_ARRAY_BUFFER, vertices_);
-    gl().glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size()), vertices.data(), usage);
-    gl().glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(), usage);
+    vertices_.upload(GL_ARRAY_BUFFER, vertices, usage);
+    indices_.upload(GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(indices), usage);
 }
 
-void VertexArray::drawTriangles(std::size_t firstIndex, std::size_t indexCount) {
-    gl().glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
-                        reinterpret_cast<const void*>(firstIndex * sizeof(std::uint32_t)));
+void VertexArray::drawTriangles(std::size_t firstIndex, std::size_t indexCount, std::size_t instances) {
+    gl().glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
+                                 reinterpret_cast<const void*>(firstIndex * sizeof(std::uint32_t)),
+                                 static_cast<GLsizei>(instances));
 }
 
 } // namespace platform

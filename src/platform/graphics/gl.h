@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/math/color.h"
+#include "engine/math/rotation.h"
+
 #include <QOpenGLExtraFunctions>
 #include <QOpenGLShaderProgram>
 
@@ -15,6 +18,16 @@ QOpenGLExtraFunctions& gl();
 /// Compiles and links two GLSL ES 3.00 sources, given without their version line. Throws on an error.
 void buildProgram(QOpenGLShaderProgram& program, const QByteArray& vertexSource, const QByteArray& fragmentSource);
 
+/// These set a uniform of the bound program. A colour is a `vec3`.
+void setUniform(QOpenGLShaderProgram& program, const char* name, engine::Vec3 value);
+void setUniform(QOpenGLShaderProgram& program, const char* name, engine::Vec4 value);
+void setUniform(QOpenGLShaderProgram& program, const char* name, engine::Color value);
+void setUniform(QOpenGLShaderProgram& program, const char* name, const engine::Mat4& value);
+
+/// A vertex shader for `drawWholeViewport`: at the far plane, with `place` running from -1 to 1 across the viewport.
+extern const char* const wholeViewportShader;
+void drawWholeViewport();
+
 /// Premultiplied RGBA pixels, top row first; smoothly filtered and clamped at the edges.
 class Texture {
 public:
@@ -27,6 +40,21 @@ public:
     void write(QPoint corner, const QImage& image);
     /// Makes it tile, and stay calm when seen from afar.
     void repeatWithMipmaps();
+
+private:
+    GLuint id_ = 0;
+};
+
+class Buffer {
+public:
+    Buffer() { gl().glGenBuffers(1, &id_); }
+    Buffer(const Buffer&) = delete;
+    Buffer& operator=(const Buffer&) = delete;
+    ~Buffer();
+
+    void bind(GLenum target) const { gl().glBindBuffer(target, id_); }
+    /// Also binds it.
+    void upload(GLenum target, std::span<const std::byte> bytes, GLenum usage);
 
 private:
     GLuint id_ = 0;
@@ -51,10 +79,11 @@ public:
     /// Also binds it.
     void upload(std::span<const std::byte> vertices, std::span<const std::uint32_t> indices, GLenum usage);
     /// Draws from the array that is bound.
-    static void drawTriangles(std::size_t firstIndex, std::size_t indexCount);
+    static void drawTriangles(std::size_t firstIndex, std::size_t indexCount, std::size_t instances = 1);
 
 private:
-    GLuint array_ = 0, vertices_ = 0, indices_ = 0;
+    GLuint array_ = 0;
+    Buffer vertices_, indices_;
 };
 
 void setEnabled(GLenum capability, bool enabled);

@@ -1,6 +1,7 @@
 #include "platform/graphics/gl_painter.h"
 
 #include "engine/graphics/screen.h"
+#include "engine/scene/time.h"
 #include "platform/graphics/flat_lines.h"
 #include "platform/graphics/flat_shapes.h"
 
@@ -23,7 +24,7 @@ Vec2 onDial(float radians) {
 
 void GlPainter::begin(QRect viewport) {
     viewport_ = viewport;
-    ++frame_;
+    frame_ = engine::time().frame();
     setState({.clip = engine::screenRect});
 }
 

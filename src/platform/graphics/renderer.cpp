@@ -4,6 +4,8 @@
 #include "engine/graphics/display_list.h"
 #include "engine/graphics/screen.h"
 #include "platform/graphics/gl_painter.h"
+#include "platform/graphics/multisampler.h"
+#include "platform/graphics/world_pass.h"
 
 namespace platform {
 namespace {
@@ -23,9 +25,7 @@ void clearTo(engine::Color color) {
     gl().glClear(GL_COLOR_BUFFER_BIT);
 }
 
-void clear(QSize pixels, QRect viewport) {
-    const engine::Camera* camera = engine::Camera::main();
-    const engine::Color background = camera ? camera->background : backdrop;
+void clear(QSize pixels, QRect viewport, engine::Color background) {
     gl().glDisable(GL_SCISSOR_TEST);
     if (viewport.size() != pixels && background != backdrop) {
         clearTo(backdrop);
@@ -42,6 +42,8 @@ struct Renderer::Passes {
     explicit Passes(const std::filesystem::path& dataFolder) : pictures(dataFolder) {}
 
     Pictures pictures;
+    WorldPass world{pictures};
+    Multisampler multisampler;
     GlPainter painter{pictures};
 };
 
@@ -62,8 +64,14 @@ void Renderer::draw(QSize pixels) {
     if (pixels.isEmpty())
         return;
     const QRect viewport = viewportIn(pixels);
-    clear(pixels, viewport);
+    const engine::Camera* camera = engine::Camera::main();
+    const engine::Color background = camera ? camera->background : backdrop;
+    clear(pixels, viewport, background);
     gl().glViewport(viewport.x(), viewport.y(), viewport.width(), viewport.height());
+
+    passes_->world.freeUnusedMeshes();
+    if (const engine::WorldList world = engine::worldList(); !world.empty())
+        passes_->multisampler.draw(viewport, background, [&] { passes_->world.draw(world); });
 
     passes_->painter.begin(viewport);
     engine::paintGraphics(passes_->painter);

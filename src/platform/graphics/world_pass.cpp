@@ -1,0 +1,121 @@
+#include "platform/graphics/world_pass.h"
+
+#include "engine/graphics/screen.h"
+#include "platform/graphics/effect_geometry.h"
+
+namespace platform {
+namespace {
+
+constexpr char skyShader[] = R"(
+in vec2 place;
+uniform vec3 right, up, forward, top, horizon;
+out vec4 result;
+void main() {
+    // The top colour is reached about 30 degrees up, where the upper edge of a level view lies.
+    float low = 1.0 - clamp(normalize(forward + right * place.x + up * place.y).y * 2.0, 0.0, 1.0);
+    result = vec4(mix(top, horizon, low * low), 1.0);
+})";
+
+} // namespace
+
+void WorldPass::freeUnusedMeshes() {
+    std::erase_if(meshes_, [](const auto& entry) { return entry.second.source.expired(); });
+}
+
+void WorldPass::draw(const engine::WorldList& world) {
+    const MeshBatches batches(world);
+    gl().glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    gl().glEnable(GL_DEPTH_TEST);
+    gl().glDepthFunc(GL_LEQUAL);
+    gl().glDisable(GL_BLEND);
+    drawBatches(world, batches.opaque);
+
+    gl().glDepthMask(GL_FALSE);
+    if (world.sky.enabled)
+        drawSky(world);
+
+    gl().glEnable(GL_BLEND);
+    gl().glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    gl().glEnable(GL_POLYGON_OFFSET_FILL); // Shadows and markings lie right on the ground.
+    gl().glPolygonOffset(-1, -2);
+    drawBatches(world, batches.transparent);
+    drawEffects(world);
+
+    gl().glDisable(GL_POLYGON_OFFSET_FILL);
+    gl().glDepthMask(GL_TRUE);
+    gl().glDisable(GL_DEPTH_TEST);
+}
+
+void WorldPass::drawBatches(const engine::WorldList& world, std::span<const MeshBatch> batches) {
+    const engine::Material* inUse = nullptr;
+    for (const auto& [mesh, material, mirrored, instances] : batches) {
+        if (!inUse || *inUse != *material)
+            useMaterial(world, *material);
+        inUse = material;
+        gl().glFrontFace(mirrored ? GL_CCW : GL_CW);
+        bindMesh(*mesh);
+        bindInstances(instances);
+        VertexArray::drawTriangles(0, (*mesh)->indices.size(), instances.size());
+    }
+}
+
+void WorldPass::drawSky(const engine::WorldList& world) {
+    if (!skyProgram_.isLinked())
+        buildProgram(skyProgram_, wholeViewportShader, skyShader);
+    const engine::View& view = world.view;
+    const float halfHeight = std::tan(engine::toRadians(view.lens.fieldOfView / 2));
+    const engine::Vec2 halfView = engine::screenSize / engine::screenSize.y * halfHeight;
+    skyProgram_.bind();
+    setUniform(skyProgram_, "right", view.rotation * engine::axis::right * halfView.x);
+    setUniform(skyProgram_, "up", view.rotation * engine::axis::up * halfView.y);
+    setUniform(skyProgram_, "forward", view.rotation * engine::axis::forward);
+    setUniform(skyProgram_, "top", world.sky.top);
+    setUniform(skyProgram_, "horizon", world.sky.horizon);
+    drawWholeViewport();
+}
+
+void WorldPass::drawEffects(const engine::WorldList& world) {
+    EffectGeometry geometry(world.view);
+    for (const engine::Effect* effect : world.effects)
+        effect->describe(geometry);
+    if (geometry.runs.empty())
+        return;
+    effects_->upload(std::as_bytes(std::span(geometry.vertices)), geometry.indices, GL_STREAM_DRAW);
+    bindInstances(std::array{MeshShaders::Instance{}});
+    for (const auto& [picture, firstIndex, indexCount] : geometry.runs) {
+        useMaterial(world, {.unlit = true, .doubleSided = true, .texture = picture});
+        VertexArray::drawTriangles(firstIndex, indexCount);
+    }
+}
+
+void WorldPass::useMaterial(const engine::WorldList& world, const engine::Material& material) {
+    const std::shared_ptr<Texture> texture = material.texture.empty() ? nullptr : pictures_.tile(material.texture);
+    if (texture)
+        texture->bind();
+    shaders_.use(world, material, texture != nullptr);
+    setEnabled(GL_CULL_FACE, !material.doubleSided);
+}
+
+void WorldPass::bindMesh(const engine::SharedMesh& mesh) {
+    Uploaded& uploaded = meshes_[&*mesh];
+    if (uploaded.array)
+        return uploaded.array->bind();
+    std::vector<MeshShaders::Vertex> vertices(mesh->positions.size());
+    for (std::size_t i = 0; i < vertices.size(); ++i)
+        vertices[i] = {mesh->positions[i], mesh->normals[i], mesh->uvs[i], mesh->colors[i]};
+    uploaded = {mesh.pointer(), MeshShaders::makeVertexArray()};
+    uploaded.array->upload(std::as_bytes(std::span(vertices)), mesh->indices, GL_STATIC_DRAW);
+}
+
+void WorldPass::bindInstances(std::span<const MeshShaders::Instance> instances) {
+    instances_.upload(GL_ARRAY_BUFFER, std::as_bytes(instances), GL_STREAM_DRAW);
+    constexpr GLsizei stride = sizeof(MeshShaders::Instance);
+    GLuint location = MeshShaders::firstInstanceLocation;
+    for (std::size_t offset = 0; offset < stride; offset += sizeof(engine::Vec4), ++location) {
+        gl().glEnableVertexAttribArray(location);
+        gl().glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset));
+        gl().glVertexAttribDivisor(location, 1);
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/graphics/mesh_batches.h"
+#include "platform/graphics/pictures.h"
+
+namespace platform {
+
+/// Draws what has depth: the opaque meshes, the sky behind them, the transparent meshes, then lines and particles.
+class WorldPass {
+public:
+    explicit WorldPass(Pictures& pictures) : pictures_(pictures) {}
+
+    void draw(const engine::WorldList& world);
+    /// Call it once a frame, before `draw`.
+    void freeUnusedMeshes();
+
+private:
+    struct Uploaded {
+        std::weak_ptr<const engine::Mesh> source;
+        std::unique_ptr<VertexArray> array;
+    };
+
+    void drawBatches(const engine::WorldList& world, std::span<const MeshBatch> batches);
+    void drawSky(const engine::WorldList& world);
+    void drawEffects(const engine::WorldList& world);
+    void useMaterial(const engine::WorldList& world, const engine::Material& material);
+    void bindMesh(const engine::SharedMesh& mesh);
+    void bindInstances(std::span<const MeshShaders::Instance> instances);
+
+    Pictures& pictures_;
+    MeshShaders shaders_;
+    QOpenGLShaderProgram skyProgram_;
+    std::map<const engine::Mesh*, Uploaded> meshes_;
+    std::unique_ptr<VertexArray> effects_ = MeshShaders::makeVertexArray();
+    Buffer instances_;
+};
+
+} // namespace platform
