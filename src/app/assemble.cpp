@@ -3,6 +3,7 @@
 #include "engine/scene/engine.h"
 #include "engine/services/text_entry.h"
 #include "engine/systems.h"
+#include "platform/graphics/imaging.h"
 #include "platform/graphics/text_metrics.h"
 #include "scenes/catalogue.h"
 
@@ -12,6 +13,7 @@ void assemble(engine::Engine& engine, const platform::Options& options, std::uin
     platform::provideServices(engine, options);
     engine.services.provide<engine::TextEntry>();
     engine.services.provide<engine::TextMetrics, platform::QtTextMetrics>();
+    engine.services.provide<engine::Imaging, platform::QtImaging>(platform::packagedDataFolder());
     engine::provideSystems(engine, randomSeed);
 
     scenes::addAll(engine.scenes);
