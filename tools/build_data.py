@@ -1,6 +1,7 @@
 """Makes the app's packaged data from data/, touching only what has changed."""
 
 import argparse
+import sqlite3
 import sys
 from pathlib import Path
 
@@ -11,12 +12,24 @@ from text_tables import DataError
 
 def is_ingredient(name):
     """Whether a file of data/ only goes into others, and is not packaged itself."""
-    return name.parts[0] == "voices" or (name.parts[0] == "texts" and len(name.parts) > 2)
+    return name.parts[0] in ("voices", "database") or (name.parts[0] == "texts" and len(name.parts) > 2)
 
 
 def plain_files(source):
     names = (file.relative_to(source) for file in source.rglob("*") if file.is_file())
     return {name: (source / name).read_bytes() for name in names if not is_ingredient(name)}
+
+
+def empty_database(schema):
+    """The bytes of the database that a schema file describes."""
+    database = sqlite3.connect(":memory:")
+    try:
+        database.executescript(schema.read_text())
+        return database.serialize()
+    except sqlite3.Error as error:
+        raise DataError(f"{schema}: {error}") from error
+    finally:
+        database.close()
 
 
 def mirror(files, target):
@@ -42,6 +55,8 @@ def build(source, target):
         files[Path(f"texts/localizedText_{code}.json")] = text_tables.packaged_form(table)
     for clip, content in clips.make_all(source / "voices", texts).items():
         files[Path(f"audio/{clip}.ogg")] = content
+    for schema in (source / "database").glob("*.sql"):
+        files[Path(f"{schema.stem}.db")] = empty_database(schema)
     mirror(files, target)
 
 

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/services/date_time.h"
+
+#include <optional>
+#include <string>
+
+namespace accounts {
+
+/// Someone whose results are kept on this device, known by a name alone.
+struct User {
+    static constexpr int guestId = -1;
+
+    std::string username; ///< In upper case.
+    int userid;
+    engine::DateTime lastlogin; ///< When this record was made.
+    bool isCloudUser = false;
+
+    User(std::string name, int id, engine::DateTime lookedUp)
+        : username(std::move(name)), userid(id), lastlogin(lookedUp) {}
+
+    void SetAsAcloudUser() { isCloudUser = true; }
+};
+
+/// Apart from the login screen so that the database can read it; everyone else says `LoginHelper::currentUser`.
+struct SignedInUser {
+    /// Lasts for the run and is not stored.
+    static inline std::optional<User> currentUser;
+};
+
+} // namespace accounts
