@@ -9,6 +9,13 @@ void fullMenuScreen(benchmark::State& state) {
 }
 VIMO_FRAME_BENCHMARK(fullMenuScreen);
 
+void thousandMovingMeshes(benchmark::State& state) {
+    drive::Session session;
+    session.open("GalleryMeshes");
+    bench::measureFrames(state, session);
+}
+VIMO_FRAME_BENCHMARK(thousandMovingMeshes);
+
 class Drifter : public engine::Component {
 public:
     void onUpdate() override {

@@ -13,6 +13,9 @@ struct Room {
 
 constexpr Room rooms[]{
     {"Gallery", "Widgets", buildWidgets},
+    {"Gallery2D", "2D", buildFlatPhysics},
+    {"Gallery3D", "3D", buildLitWorld},
+    {"GalleryMeshes", "Meshes", buildThousandMeshes},
 };
 
 engine::Action goTo(std::string_view scene) {
@@ -29,7 +32,7 @@ void addScenes(engine::Scenes& catalogue) {
 kit::Page page(engine::Scene& scene, std::string title) {
     const kit::Page made = kit::page(scene, kit::literal(std::move(title)), goTo(scenes::firstScene));
     for (const Room& room : rooms)
-        kit::button(made.actions, kit::literal(room.label), goTo(room.scene), {.width = 160});
+        kit::button(made.actions, kit::literal(room.label), goTo(room.scene), {.width = 132});
     return made;
 }
 

@@ -12,5 +12,8 @@ void addScenes(engine::Scenes& catalogue);
 kit::Page page(engine::Scene& scene, std::string title);
 
 void buildWidgets(engine::Scene& scene);
+void buildFlatPhysics(engine::Scene& scene);
+void buildLitWorld(engine::Scene& scene);
+void buildThousandMeshes(engine::Scene& scene);
 
 } // namespace gallery

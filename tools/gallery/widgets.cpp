@@ -12,7 +12,7 @@ namespace theme = kit::theme;
 class TapCounter : public engine::Component {
 public:
     void onGui() override {
-        if (engine::gui().button({440, 24, 240, theme::touch}, "Immediate: " + std::to_string(taps_)))
+        if (engine::gui().button({416, 24, 240, theme::touch}, "Immediate: " + std::to_string(taps_)))
             ++taps_;
     }
 
