@@ -45,9 +45,4 @@ public:
     void onStart() override;
 };
 
-/// A flag as the log spells it.
-constexpr const char* flagText(bool flag) {
-    return flag ? "True" : "False";
-}
-
 } // namespace core
