@@ -3,10 +3,12 @@
 #include "engine/audio/audio.h"
 #include "engine/scene/engine.h"
 #include "engine/services/analytics.h"
+#include "engine/services/cloud_app.h"
 #include "engine/services/log.h"
 #include "engine/services/scripted_device.h"
 #include "engine/services/storage.h"
 #include "platform/audio/device_output.h"
+#include "platform/radio/bluetooth_radio.h"
 #include "platform/services/disk_settings.h"
 #include "platform/services/folder_resources.h"
 #include "platform/services/qt_locale.h"
@@ -36,6 +38,7 @@ void provideSimulated(engine::Services& services, engine::DateTime start, const 
     services.provide<engine::Locale, QtLocale>("en_US");
     services.provide<engine::Clock, engine::SimulatedClock>(start);
     services.provide<engine::Device, engine::ScriptedDevice>();
+    services.provide<engine::Radio>();
     services.provide<engine::Accelerometer, engine::StandInAccelerometer>();
     services.provide<engine::Audio>(std::make_unique<SilentOutput>(resources));
 }
@@ -44,6 +47,7 @@ void provideReal(engine::Services& services, const engine::Resources& resources)
     services.provide<engine::Locale, QtLocale>();
     services.provide<engine::Clock, SystemClock>();
     services.provide<engine::Device, SystemDevice>();
+    services.provide<engine::Radio, BluetoothRadio>();
     services.provide<engine::Accelerometer, SensorAccelerometer>();
     services.provide<engine::Audio>(openAudioOutput(resources));
 }
@@ -56,6 +60,7 @@ void provideServices(engine::Engine& engine, const Options& options) {
     const auto& storage = services.provide<engine::Storage>(userFolder(options));
     services.provide<engine::Settings, DiskSettings>(storage.path("settings.txt"));
     services.provide<engine::Analytics>();
+    services.provide<engine::CloudApp>();
     if (options.simulatedFrom)
         provideSimulated(services, *options.simulatedFrom, resources);
     else

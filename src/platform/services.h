@@ -15,11 +15,12 @@ struct Options {
     /// Where the user's data lives. If empty: `VIMO_DATA_DIR`, or else the system's app-data folder.
     std::filesystem::path userFolder;
     /// Set by tools and tests, for a run that is the same every time and touches nothing else: a `SimulatedClock`
-    /// that starts then, a `ScriptedDevice`, the `StandInAccelerometer`, a US English locale, and no sound output.
+    /// that starts then, a `ScriptedDevice`, the `StandInAccelerometer`, a US English locale, no radio and no sound
+    /// output.
     std::optional<engine::DateTime> simulatedFrom;
 };
 
-/// Provides resources, storage, settings, locale, clock, device, accelerometer, analytics and audio.
+/// Provides resources, storage, settings, locale, clock, device, radio, accelerometer, analytics and audio.
 /// Unless the run is simulated, a `QGuiApplication` must outlive the engine.
 void provideServices(engine::Engine& engine, const Options& options);
 

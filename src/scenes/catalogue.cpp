@@ -1,11 +1,16 @@
 #include "scenes/catalogue.h"
 
-#include "scenes/kit/kit.h"
+#include "core/navigation/scenes_strings.h"
+#include "scenes/menu/main_menu.h"
+#include "scenes/settings/settings_scenes.h"
+#include "scenes/start/start_scenes.h"
 
 namespace scenes {
 
 void addAll(engine::Scenes& catalogue) {
-    catalogue.add("Startup", [](engine::Scene& scene) { kit::page(scene, kit::literal("ViMo"), {}); });
+    addStartScenes(catalogue);
+    addSettingsScenes(catalogue);
+    catalogue.add(core::ScenesStrings::MainMenu, buildMainMenu);
 }
 
 } // namespace scenes

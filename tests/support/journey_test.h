@@ -15,6 +15,9 @@ protected:
 
     /// Runs driver commands, one a line, and returns their answers. A command that fails ends the test.
     drive::Lines play(std::string_view script);
+    /// Past the start screens to "MainMenu": with board 0 connected (see `app.radio()`), or on the key axes.
+    void startWithBoard() { app.startWithBoard(); }
+    void startWithKeys() { app.startWithKeys(); }
     /// The visible texts.
     std::vector<std::string> texts() const;
     std::string scene() const { return engine::activeScene().name(); }

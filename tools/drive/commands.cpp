@@ -6,6 +6,7 @@ namespace {
 CommandTable allCommands() {
     CommandTable table;
     addActions(table);
+    addBoardCommands(table);
     addQueries(table);
     return table;
 }

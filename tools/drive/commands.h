@@ -17,8 +17,9 @@ Lines runCommand(Session& session, std::string_view line);
 /// Whether the line holds nothing, or only a comment.
 bool isBlank(std::string_view line);
 
-/// The commands that act, and those that report.
+/// The commands that act, those for the scripted boards, and those that report.
 void addActions(CommandTable& table);
+void addBoardCommands(CommandTable& table);
 void addQueries(CommandTable& table);
 
 } // namespace drive

@@ -1,6 +1,7 @@
 #include "drive/session.h"
 
 #include "app/assemble.h"
+#include "drive/scripted_radio.h"
 #include "engine/audio/audio.h"
 #include "engine/services/log.h"
 #include "engine/ui/hit_test.h"
@@ -100,6 +101,7 @@ Session::Session(Options options) : parts_(new Parts{std::move(options)}) {
     if (chosen.dataFolder.empty())
         chosen.dataFolder = parts_->scratch.emplace().path().toStdString();
     app::assemble(parts_->engine, {.userFolder = chosen.dataFolder, .simulatedFrom = chosen.date}, chosen.seed);
+    parts_->engine.services.provide<engine::Radio, ScriptedRadio>();
     gallery::addScenes(parts_->engine.scenes);
     engine::audio().clipStarted.add([this](const std::string& clip) { parts_->sounds.push_back(clip); });
     runFrames(1);
@@ -109,6 +111,10 @@ Session::~Session() = default;
 
 const std::filesystem::path& Session::dataFolder() const {
     return parts_->options.dataFolder;
+}
+
+ScriptedRadio& Session::radio() {
+    return dynamic_cast<ScriptedRadio&>(engine::radio());
 }
 
 engine::Letterbox Session::letterbox() const {
@@ -145,6 +151,27 @@ void Session::untilScene(const std::string& name) {
 
 void Session::untilText(const std::string& text) {
     until([&] { return shows(text); }, "the text \"" + text + '"');
+}
+
+void Session::startWithBoard(const std::string& name) {
+    radio().advertise(name);
+    passLanguageScreen();
+    untilScene("MainMenu");
+    runFrames(framesToSettle);
+}
+
+void Session::startWithKeys() {
+    passLanguageScreen();
+    tap("ContinueWithoutBoard");
+    untilScene("MainMenu");
+    runFrames(framesToSettle);
+}
+
+void Session::passLanguageScreen() {
+    until([] { return engine::activeScene().name() != "Startup"; }, "the start");
+    if (engine::activeScene().name() == "Language")
+        tap("English");
+    untilScene("WelcomeScreen");
 }
 
 void Session::open(const std::string& scene) {

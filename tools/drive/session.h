@@ -11,6 +11,8 @@
 
 namespace drive {
 
+class ScriptedRadio;
+
 /// What a command throws when it cannot be carried out.
 struct Failure : std::runtime_error {
     using runtime_error::runtime_error;
@@ -56,6 +58,12 @@ public:
     void untilText(const std::string& text);
     void open(const std::string& scene);
 
+    /// From the first scene to "MainMenu", as a user goes: with board 0 connected and level, or on the key axes.
+    void startWithBoard(const std::string& name = "ViMo_s1");
+    void startWithKeys();
+    /// The scripted boards, of drive/scripted_radio.h.
+    ScriptedRadio& radio();
+
     /// Taps the topmost visible control with that label or object name.
     void tap(const std::string& labelOrName);
     void touch(engine::Vec2 point);
@@ -78,6 +86,8 @@ public:
     engine::Signal<> beforeFrame;
 
 private:
+    void passLanguageScreen();
+
     struct Parts;
     std::unique_ptr<Parts> parts_;
 };

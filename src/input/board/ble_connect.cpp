@@ -44,21 +44,6 @@ void BLEconnect::SubscribeDevice(const Board& device, std::string_view service, 
         [device](engine::Bytes packet) { parseDataPacket(*device, packet); });
 }
 
-void BLEconnect::parseDataPacket(DeviceObject& device, engine::Bytes packet) {
-    if (!device.vimoSensorInfo || packet.empty())
-        return;
-    if (device.vimoSensorInfo->deviceType == DeviceType::V1) {
-        if (const auto counts = getAccelVector({reinterpret_cast<const char*>(packet.data()), packet.size()}))
-            device.setXYZ(*counts);
-    } else if (packet.front() == packets::accelerometerType) {
-        if (const auto counts = parseAccelPacket(packet))
-            device.setXYZ(*counts);
-    } else if (packet.front() == packets::gyroscopeType) {
-        if (const auto counts = parseGyroPacket(packet))
-            device.setGyroXYZ(*counts);
-    }
-}
-
 void BLEconnect::SendByteToSensor(const Board& device, std::string_view service, std::string_view characteristic,
                                   std::uint8_t byte) {
     if (device)

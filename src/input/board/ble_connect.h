@@ -16,8 +16,7 @@ public:
     void ConnectDevice(const Board& device) const;
     void SubscribeDevice(const Board& device, std::string_view service, std::string_view characteristic) const;
 
-    /// A packet that is short or of an unknown type changes nothing.
-    static void parseDataPacket(DeviceObject& device, engine::Bytes packet);
+    static void parseDataPacket(DeviceObject& device, engine::Bytes packet) { packets::decodeInto(device, packet); }
     static std::optional<engine::Vec3> getAccelVector(std::string_view text) { return packets::decodeText(text); }
     static std::optional<engine::Vec3> parseAccelPacket(engine::Bytes packet) { return packets::decodeBinary(packet); }
     static std::optional<engine::Vec3> parseGyroPacket(engine::Bytes packet) { return packets::decodeBinary(packet); }

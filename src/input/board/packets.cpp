@@ -48,4 +48,19 @@ std::optional<engine::Vec3> decodeBinary(engine::Bytes packet) {
     return vector;
 }
 
+void decodeInto(DeviceObject& device, engine::Bytes packet) {
+    if (!device.vimoSensorInfo || packet.empty())
+        return;
+    if (device.vimoSensorInfo->deviceType == DeviceType::V1) {
+        if (const auto counts = decodeText({reinterpret_cast<const char*>(packet.data()), packet.size()}))
+            device.setXYZ(*counts);
+    } else if (packet.front() == accelerometerType) {
+        if (const auto counts = decodeBinary(packet))
+            device.setXYZ(*counts);
+    } else if (packet.front() == gyroscopeType) {
+        if (const auto counts = decodeBinary(packet))
+            device.setGyroXYZ(*counts);
+    }
+}
+
 } // namespace input::packets

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/math/vector.h"
 #include "engine/services/radio.h"
+#include "input/board/device_object.h"
 
 #include <optional>
 
@@ -26,5 +26,7 @@ inline constexpr const char* batteryLevel = "2A19";
 std::optional<engine::Vec3> decodeText(std::string_view text);
 /// The vector of a V2 packet of any type. Empty if the packet is too short.
 std::optional<engine::Vec3> decodeBinary(engine::Bytes packet);
+/// Decodes by the board's model. A packet that is short or of an unknown type changes nothing.
+void decodeInto(DeviceObject& device, engine::Bytes packet);
 
 } // namespace input::packets

@@ -1,5 +1,6 @@
 #include "scenes/kit/screens.h"
 
+#include "core/navigation/master_manager.h"
 #include "engine/graphics/canvas.h"
 
 namespace kit {
@@ -104,6 +105,10 @@ Action show(Object& object) {
 
 Action hide(Object& object) {
     return engine::bind(object, &Object::setActive, false);
+}
+
+Action open(std::string scene) {
+    return [scene = std::move(scene)] { core::MasterManager::changeScene(scene); };
 }
 
 } // namespace kit

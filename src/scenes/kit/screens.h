@@ -48,5 +48,7 @@ Object& tutorial(Object& parent, Tutorial content, Action onOk);
 /// Callbacks for buttons that show and hide an object.
 Action show(Object& object);
 Action hide(Object& object);
+/// A callback that loads a scene.
+Action open(std::string scene);
 
 } // namespace kit

@@ -2,6 +2,7 @@
 
 #include "core/navigation/master_manager.h"
 #include "core/startup/manager_script.h"
+#include "engine/services/number_text.h"
 #include "engine/services/random.h"
 
 namespace training {
@@ -26,7 +27,7 @@ TasksLibrary::TasksLibrary(const TaskCatalogue& catalogue)
 void TasksLibrary::createTrainingQueue(const DifficultyTemplate& levels) {
     const core::BodyPartFlags& selected = MasterManager::selectedBodyParts;
     for (std::size_t part = 0; part < selected.size(); ++part)
-        ManagerScript::logcat("selectedBodyParts: {} is {}", part, core::flagText(selected[part]));
+        ManagerScript::logcat("selectedBodyParts: {} is {}", part, engine::boolText(selected[part]));
     if (currentQueueSource == trainingQueueSource::chosenBodyParts)
         instance->createRandomTrainingFromBodyParts(selected, levels);
 }
