@@ -1,6 +1,7 @@
 #include "training/tasks/task_catalogue.h"
 
 #include "engine/services/json.h"
+#include "training/figure/posture.h"
 
 #include <fmt/format.h>
 
@@ -31,6 +32,16 @@ void readCircle(const Json& entry, TaskVimo& task) {
         entry["modes"].fail("expected at least one movement");
 }
 
+void readFigure(const Json& entry, TaskVimo& task) {
+    const auto frame = PostureReel::get().firstFrameOf(entry["posture"].text());
+    if (!frame)
+        entry["posture"].fail("no posture has this name");
+    task.frameNum = *frame;
+    task.framesAmount = PostureReel::framesPerRound / PostureReel::framesPerAmount;
+    task.usingSecondVimo = entry["secondBoard"].flag(false);
+    task.usingChair = entry["chair"].flag(false);
+}
+
 TaskPtr readTask(const Json& entry) {
     auto task = std::make_shared<TaskVimo>();
     task->taskName = entry["name"].text();
@@ -40,8 +51,7 @@ TaskPtr readTask(const Json& entry) {
         entry["seconds"].fail(fmt::format("expected 1 to {}", longestTask));
     for (const char* language : voiceLanguages)
         task->audio.emplace_back(fmt::format("voice/{}/{}", language, task->instructionKey()));
-    task->usingSecondVimo = entry["secondBoard"].flag(false);
-    task->usingChair = entry["chair"].flag(false);
+    readFigure(entry, *task);
     task->onlyTitle = entry["onlyTitle"].flag(false);
     if (task->onlyTitle)
         return task;
