@@ -1,6 +1,7 @@
 #include "scenes/catalogue.h"
 
 #include "core/navigation/scenes_strings.h"
+#include "scenes/games/game_menus.h"
 #include "scenes/menu/main_menu.h"
 #include "scenes/settings/settings_scenes.h"
 #include "scenes/start/start_scenes.h"
@@ -10,6 +11,7 @@ namespace scenes {
 void addAll(engine::Scenes& catalogue) {
     addStartScenes(catalogue);
     addSettingsScenes(catalogue);
+    addGameMenus(catalogue);
     catalogue.add(core::ScenesStrings::MainMenu, buildMainMenu);
 }
 

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/scene/scenes.h"
+
+namespace scenes {
+
+/// The menus of the Home and Kids editions.
+void addGameMenus(engine::Scenes& catalogue);
+
+} // namespace scenes
