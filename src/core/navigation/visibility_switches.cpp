@@ -1,7 +1,8 @@
 #include "core/navigation/visibility_switches.h"
 
 #include "core/navigation/repository_manager.h"
-#include "engine/scene/object.h"
+#include "engine/graphics/sprite.h"
+#include "engine/ui/image.h"
 
 namespace core {
 
@@ -38,6 +39,15 @@ void DestroyIfNotKids::onStart() {
 void DestroyIfNotPro::onStart() {
     if (RepositoryManager::IsVimoPro() == destroyIfIsPro)
         object().destroy();
+}
+
+void ChangeColorIfNotPro::onStart() {
+    if (RepositoryManager::IsVimoPro())
+        return;
+    if (auto* image = object().get<engine::Image>())
+        image->color = color;
+    if (auto* sprite = object().get<engine::Sprite>())
+        sprite->color = color;
 }
 
 } // namespace core

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "engine/math/color.h"
 #include "engine/scene/component.h"
 
-// Each of these looks once, when it starts, at whether its object belongs on the screen.
+// Each of these looks once, when it starts, at the edition or a mode, and acts on its own object.
 namespace core {
 
 class DestroyIfVimoHome : public engine::Component {
@@ -42,6 +43,14 @@ public:
 class DestroyIfNotPro : public engine::Component {
 public:
     bool destroyIfIsPro = false; ///< Turns the test round.
+
+    void onStart() override;
+};
+
+/// In any other edition, gives its object's `Image` and `Sprite` that edition's colour.
+class ChangeColorIfNotPro : public engine::Component {
+public:
+    engine::Color color;
 
     void onStart() override;
 };

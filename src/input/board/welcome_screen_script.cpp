@@ -98,6 +98,8 @@ void WelcomeScreenScript::NextScreen() {
 }
 
 void WelcomeScreenScript::continueWithoutBoard() {
+    // The menu loads in the background, and a board found meanwhile would be hidden by the keys.
+    engine::radio().stopScan();
     ManagerScript::useKeyBoard = true;
     MasterManager::quitToMainMenu();
 }

@@ -1,5 +1,5 @@
 #include "core/audio/global_mute_btn.h"
-#include "core/navigation/repository_manager.h"
+#include "core/navigation/master_manager.h"
 #include "core/startup/check_for_cloud_services.h"
 #include "core/startup/manager_script.h"
 #include "core/startup/startup_manager.h"
@@ -25,7 +25,6 @@ void addWhatLastsTheRun(engine::Scene& scene) {
 void buildStartup(engine::Scene& scene) {
     if (!engine::find<core::ManagerScript>())
         addWhatLastsTheRun(scene);
-    core::MasterManager::mainMenuMode = core::RepositoryManager::GetAppDefaultMenuStyle();
     core::GlobalMuteBtn::applyStoredVolume();
 
     // They start in this order, and each may ask for a scene in place of what was asked for before.

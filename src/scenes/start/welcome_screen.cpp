@@ -1,4 +1,5 @@
 #include "core/navigation/master_manager.h"
+#include "core/navigation/visibility_switches.h"
 #include "core/startup/manager_script.h"
 #include "core/startup/startup_manager.h"
 #include "input/board/welcome_screen_script.h"
@@ -38,7 +39,8 @@ void addInstructions(Object& card) {
 Object& searchingPanel(Object& card) {
     Object& panel = kit::holder(card, "Searching", statusPlace);
     kit::spinner(panel, {154, 24, 120, 120});
-    kit::picture(panel, "icons/board", {186, 56, 56, 56}, theme::text);
+    Object& icon = kit::picture(panel, "icons/board", {186, 56, 56, 56}, theme::text).object();
+    icon.add<core::ChangeColorIfNotPro>().color = theme::highlight;
     kit::text(panel, "SearchingForBoard", type::label.centred(), {0, 168, 428, 64});
     return panel;
 }
