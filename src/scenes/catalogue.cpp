@@ -5,12 +5,14 @@
 #include "scenes/menu/main_menu.h"
 #include "scenes/settings/settings_scenes.h"
 #include "scenes/start/start_scenes.h"
+#include "scenes/training/training_game.h"
 
 namespace scenes {
 
 void addAll(engine::Scenes& catalogue) {
     addStartScenes(catalogue);
     addSettingsScenes(catalogue);
+    catalogue.add(core::ScenesStrings::TrainingGame, buildTrainingGame);
     addGameMenus(catalogue);
     catalogue.add(core::ScenesStrings::MainMenu, buildMainMenu);
 }

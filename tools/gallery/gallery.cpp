@@ -16,6 +16,7 @@ constexpr Room rooms[]{
     {"Gallery2D", "2D", buildFlatPhysics},
     {"Gallery3D", "3D", buildLitWorld},
     {"GalleryMeshes", "Meshes", buildThousandMeshes},
+    {"GalleryPostures", "Postures", buildPostures},
 };
 
 engine::Action goTo(std::string_view scene) {

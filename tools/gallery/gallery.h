@@ -14,6 +14,7 @@ kit::Page page(engine::Scene& scene, std::string title);
 void buildWidgets(engine::Scene& scene);
 void buildFlatPhysics(engine::Scene& scene);
 void buildLitWorld(engine::Scene& scene);
+void buildPostures(engine::Scene& scene);
 void buildThousandMeshes(engine::Scene& scene);
 
 } // namespace gallery

@@ -12,6 +12,7 @@ public:
     engine::Handle<SlideAnimation> taskText; ///< The subtitle panel, with a text below it.
     engine::Handle<ManAnimScript> manAnim;
     engine::Handle<engine::Text> title, hint;
+    engine::Handle<engine::Text> position, duration; ///< Which of the queue's tasks is next, and how long it lasts.
 
     void insertTask(const TaskPtr& task);
     void removeSubtitles() { taskText->AnimateOut(); }
