@@ -1,7 +1,7 @@
 #include "scenes/catalogue.h"
 
-#include "core/navigation/scenes_strings.h"
 #include "scenes/games/game_menus.h"
+#include "scenes/login/login_scenes.h"
 #include "scenes/menu/main_menu.h"
 #include "scenes/settings/settings_scenes.h"
 #include "scenes/start/start_scenes.h"
@@ -14,7 +14,8 @@ void addAll(engine::Scenes& catalogue) {
     addSettingsScenes(catalogue);
     catalogue.add(core::ScenesStrings::TrainingGame, buildTrainingGame);
     addGameMenus(catalogue);
-    catalogue.add(core::ScenesStrings::MainMenu, buildMainMenu);
+    addMenuScenes(catalogue);
+    addLoginScenes(catalogue);
 }
 
 } // namespace scenes

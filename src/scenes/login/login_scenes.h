@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/scene/scenes.h"
+
+namespace scenes {
+
+void addLoginScenes(engine::Scenes& catalogue);
+
+void buildLogin(engine::Scene& scene);
+void buildUserDetails(engine::Scene& scene);
+
+} // namespace scenes

@@ -1,0 +1,88 @@
+#include "scenes/protocols/protocols_screen.h"
+
+#include "core/texts/text.h"
+#include "scenes/menu/option_card.h"
+#include "scenes/results/dashboard_views.h"
+#include "training/menus/protocol_picker.h"
+#include "training/menus/protocols.h"
+
+namespace scenes {
+namespace {
+
+using engine::bind;
+using engine::Object;
+using training::ProtocolBtn;
+using training::ProtocolTaskList;
+namespace theme = kit::theme;
+namespace type = kit::type;
+
+constexpr float listWidth = 372;
+constexpr float detailWidth = 820;
+constexpr float inner = detailWidth - 2 * theme::margin;
+
+/// Chooses a sub-menu's first protocol whenever the sub-menu comes up.
+class ChooseFirst : public engine::Component {
+public:
+    void onEnable() override { object().getInChildren<engine::Button>()->clicked.emit(); }
+};
+
+void showTasks(Object& strip, const ProtocolTaskList& protocol) {
+    for (Object* earlier : strip.children())
+        earlier->destroy();
+    for (const training::TaskPtr& task : protocol.tasklList)
+        kit::text(strip, task->titleKey(), type::small.centred());
+}
+
+ProtocolBtn& detailCard(Object& card) {
+    auto& chosen = card.add<ProtocolBtn>();
+    kit::picture(card, "icons/info", {theme::margin, 398, 32, 32}, theme::highlight);
+    chosen.descriptionTextBoxes = {
+        kit::text(card, {}, type::heading, {theme::margin, 20, inner, 44}),
+        kit::text(card, {}, type::note.top(), {theme::margin, 68, inner, 60}),
+        kit::text(card, {}, type::note.in(theme::text), {80, 384, inner - 48, 60}),
+    };
+    const engine::Handle strip = kit::row(card, {theme::margin, 140, inner, 228}, 9);
+    chosen.protocolChosen.add([strip](const ProtocolTaskList& protocol) { showTasks(*strip, protocol); });
+    kit::primaryButton(card, "StartProtocol", bind(chosen, &ProtocolBtn::StartProtocol),
+                       {theme::margin, 468, inner, 76});
+    return chosen;
+}
+
+Object& subMenu(Object& body, const std::vector<ProtocolTaskList>& protocols, ProtocolBtn& chosen) {
+    Object& list = kit::column(body, {0, 88, listWidth, 488}, theme::smallGap);
+    auto& group = list.add<core::RadioButtonsList>();
+    for (const ProtocolTaskList& protocol : protocols) {
+        const std::string& name = protocol.descriptionKeys.front();
+        Object& option = optionCard(list, group, name, {}, bind(chosen, &ProtocolBtn::setProtocol, protocol));
+        kit::text(option, name, type::label, {24, 28, listWidth - 72, 56});
+        const std::string summary =
+            core::text("ProtocolSummary", core::text(protocol.levelKey), protocol.tasklList.size());
+        kit::text(option, kit::literal(summary), type::note, {24, 86, listWidth - 48, 32});
+    }
+    list.add<ChooseFirst>();
+    list.setActive(false);
+    return list;
+}
+
+void areaChoice(Object& body, training::NeuroOrtoProtocolSceneMenu& menu) {
+    std::vector<std::string> names;
+    for (const char* area : training::protocolAreaNames)
+        names.push_back(core::text(area));
+    auto& choice = kit::dropdown(body, "ProtocolArea", std::move(names), {0, 0, listWidth, theme::touch});
+    choice.select(static_cast<int>(training::NeuroOrtoMainMenuManager::selectedBodyPart));
+    choice.changed.add(bind(menu, &training::NeuroOrtoProtocolSceneMenu::show));
+}
+
+} // namespace
+
+void buildProtocols(engine::Scene& scene) {
+    const kit::Page page = kit::page(scene, "Protocols", core::MasterManager::quitToMainMenu);
+    auto& menu = page.screen.add<training::NeuroOrtoProtocolSceneMenu>();
+    menu.title = page.title;
+    ProtocolBtn& chosen = detailCard(kit::card(page.body, {listWidth + theme::gap, 0, detailWidth, 576}));
+    for (const auto& protocols : training::loadProtocols(training::TaskCatalogue::load()))
+        menu.bodyPartsMenus.emplace_back(subMenu(page.body, protocols, chosen));
+    areaChoice(page.body, menu);
+}
+
+} // namespace scenes
