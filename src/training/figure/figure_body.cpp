@@ -34,8 +34,8 @@ public:
         const bool sideOn = view_.nearness(body_.arms[far].shoulder - body_.chest) < behindTrunk;
         if (sideOn)
             arm(far, true);
-        leg(far, sideOn ? 1 : 0.3f);
         limb(body_.legs[far].hip, 17, body_.legs[near].hip, 17, trousers.lit);
+        leg(far, sideOn ? 0.8f : 0);
         leg(near, 0);
         limb(body_.chest, 9, body_.head, 8, skin.shaded);
         trunk();
