@@ -1,5 +1,6 @@
 #include "scenes/catalogue.h"
 
+#include "core/navigation/scenes_strings.h"
 #include "scenes/games/game_menus.h"
 #include "scenes/login/login_scenes.h"
 #include "scenes/menu/main_menu.h"
