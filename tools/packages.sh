@@ -16,6 +16,10 @@ test_packages=(
     xvfb xauth xdotool dbus python3-dbus python3-gi
 )
 
+server_packages=(postgresql openssl)
+
+node_packages=(nodejs npm)
+
 fuzz_packages=(clang libclang-rt-14-dev)
 
 format_packages=(clang-format)

@@ -1,4 +1,5 @@
 #include "app/assemble.h"
+#include "core/build_settings.h"
 #include "engine/scene/engine.h"
 #include "platform/window/app_window.h"
 #include "platform/window/display.h"
@@ -18,7 +19,7 @@ ViMo: balance-board training, tests and games.
   --help         show this text
 
 Without a board, the arrow keys tilt. Set VIMO_DATA_DIR to keep the user's data in another folder,
-and QT_LOGGING_RULES="vimo.info=true" for a detailed log.
+VIMO_CLOUD_URL to keep accounts on a server, and QT_LOGGING_RULES="vimo.info=true" for a detailed log.
 )";
 
 constexpr int usageError = 2;
@@ -29,7 +30,7 @@ int run(int argc, char** argv, bool fullscreen) {
     platform::connectLog();
 
     engine::Engine engine;
-    app::assemble(engine, {}, std::random_device()());
+    app::assemble(engine, {.cloudUrl = std::string(core::build::cloudUrl)}, std::random_device()());
     platform::quitOnSignals();
 
     platform::AppWindow window(engine);

@@ -3,11 +3,11 @@
 #include "engine/audio/audio.h"
 #include "engine/scene/engine.h"
 #include "engine/services/analytics.h"
-#include "engine/services/cloud_app.h"
 #include "engine/services/log.h"
 #include "engine/services/scripted_device.h"
 #include "engine/services/storage.h"
 #include "platform/audio/device_output.h"
+#include "platform/cloud/cloud_client.h"
 #include "platform/radio/bluetooth_radio.h"
 #include "platform/services/disk_settings.h"
 #include "platform/services/folder_resources.h"
@@ -32,6 +32,13 @@ fs::path userFolder(const Options& options) {
     if (const QByteArray chosen = qgetenv("VIMO_DATA_DIR"); !chosen.isEmpty())
         return chosen.toStdString();
     return fs::path(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString()) / "vimo";
+}
+
+CloudOptions cloudOptions(const Options& options, const engine::Storage& storage) {
+    const QByteArray chosen = qgetenv("VIMO_CLOUD_URL");
+    return {.folder = storage.folder(),
+            .serverUrl = chosen.isEmpty() ? options.cloudUrl : chosen.toStdString(),
+            .lockstep = options.simulatedFrom.has_value()};
 }
 
 void provideSimulated(engine::Services& services, engine::DateTime start, const engine::Resources& resources) {
@@ -60,7 +67,7 @@ void provideServices(engine::Engine& engine, const Options& options) {
     const auto& storage = services.provide<engine::Storage>(userFolder(options));
     services.provide<engine::Settings, DiskSettings>(storage.path("settings.txt"));
     services.provide<engine::Analytics>();
-    services.provide<engine::CloudApp>();
+    services.provide<engine::Cloud, CloudClient>(cloudOptions(options, storage));
     if (options.simulatedFrom)
         provideSimulated(services, *options.simulatedFrom, resources);
     else

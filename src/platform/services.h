@@ -18,9 +18,11 @@ struct Options {
     /// that starts then, a `ScriptedDevice`, the `StandInAccelerometer`, a US English locale, no radio and no sound
     /// output.
     std::optional<engine::DateTime> simulatedFrom;
+    /// The server that keeps the cloud accounts, unless `VIMO_CLOUD_URL` names one. Empty: this device does.
+    std::string cloudUrl;
 };
 
-/// Provides resources, storage, settings, locale, clock, device, radio, accelerometer, analytics and audio.
+/// Provides resources, storage, settings, locale, clock, device, radio, accelerometer, analytics, audio and the cloud.
 /// Unless the run is simulated, a `QGuiApplication` must outlive the engine.
 void provideServices(engine::Engine& engine, const Options& options);
 

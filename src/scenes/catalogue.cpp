@@ -1,6 +1,7 @@
 #include "scenes/catalogue.h"
 
 #include "core/navigation/scenes_strings.h"
+#include "scenes/cloud/cloud_scenes.h"
 #include "scenes/games/game_menus.h"
 #include "scenes/login/login_scenes.h"
 #include "scenes/menu/main_menu.h"
@@ -12,6 +13,7 @@ namespace scenes {
 
 void addAll(engine::Scenes& catalogue) {
     addStartScenes(catalogue);
+    addCloudScenes(catalogue);
     addSettingsScenes(catalogue);
     catalogue.add(core::ScenesStrings::TrainingGame, buildTrainingGame);
     addGameMenus(catalogue);

@@ -1,6 +1,5 @@
 #include "core/startup/manager_script.h"
 #include "drive/scripted_radio.h"
-#include "engine/services/cloud_app.h"
 #include "engine/services/scripted_device.h"
 #include "engine/services/settings.h"
 #include "engine/ui/control.h"
@@ -76,7 +75,6 @@ TEST_F(Start, TheSearchWaitsForTheLocationService) {
 class ConsoleTablet : public testing_support::EngineTest {
 protected:
     ConsoleTablet() {
-        app.services.provide<engine::CloudApp>();
         scenes::addStartScenes(app.scenes);
         app.scenes.add("MainMenu", [](engine::Scene&) {});
         app.scenes.load("Startup");

@@ -8,6 +8,7 @@
 #include "engine/services/text_entry.h"
 #include "engine/systems.h"
 #include "platform/audio/silent_output.h"
+#include "platform/cloud/cloud_client.h"
 #include "platform/services/qt_locale.h"
 
 #include <cmath>
@@ -32,6 +33,8 @@ EngineTest::EngineTest() {
     app.services.provide<engine::Settings>();
     app.services.provide<engine::Locale, platform::QtLocale>("en_US");
     app.services.provide<engine::Analytics>();
+    app.services.provide<engine::Cloud, platform::CloudClient>(
+        platform::CloudOptions{.folder = userFolder.path(), .lockstep = true});
     auto& audio = app.services.provide<engine::Audio>(std::make_unique<platform::SilentOutput>(resources));
     audio.clipStarted.add([this](const std::string& clip) { sounds.push_back(clip); });
     app.services.provide<engine::TextEntry>();

@@ -25,6 +25,7 @@ using engine::PointerEvent;
 using engine::Vec2;
 
 constexpr int framesToSettle = 2;
+constexpr int framesToLoad = 3; ///< For a scene to start and, if it sends the user on, for the next to start too.
 
 /// Fonts and network code need an application object even where nothing is drawn.
 std::unique_ptr<QGuiApplication> ensureApplication() {
@@ -156,15 +157,28 @@ void Session::untilText(const std::string& text) {
 void Session::startWithBoard(const std::string& name) {
     radio().advertise(name);
     passLanguageScreen();
-    untilScene("MainMenu");
-    runFrames(framesToSettle);
+    reachMainMenu();
 }
 
 void Session::startWithKeys() {
     passLanguageScreen();
     tap("ContinueWithoutBoard");
+    reachMainMenu();
+}
+
+void Session::reachMainMenu() {
     untilScene("MainMenu");
-    runFrames(framesToSettle);
+    runFrames(framesToLoad);
+    if (engine::activeScene().name() != "CloudLogin")
+        return;
+    tap("SignUpEmail");
+    type(accountAddress);
+    tap("SignUpPassword");
+    type(accountPassword);
+    tap("CloudSignUp");
+    untilScene("MainMenu");
+    runFrames(framesToLoad);
+    takeSounds();
 }
 
 void Session::passLanguageScreen() {

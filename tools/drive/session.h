@@ -59,6 +59,8 @@ public:
     void open(const std::string& scene);
 
     /// From the first scene to "MainMenu", as a user goes: with board 0 connected and level, or on the key axes.
+    /// If the menu asks for an account, they create this one.
+    static constexpr const char *accountAddress = "ada@example.org", *accountPassword = "steady now";
     void startWithBoard(const std::string& name = "ViMo_s1");
     void startWithKeys();
     /// The scripted boards, of drive/scripted_radio.h.
@@ -87,6 +89,7 @@ public:
 
 private:
     void passLanguageScreen();
+    void reachMainMenu();
 
     struct Parts;
     std::unique_ptr<Parts> parts_;

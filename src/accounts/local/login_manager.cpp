@@ -1,5 +1,6 @@
 #include "accounts/local/login_manager.h"
 
+#include "accounts/cloud/my_cloud_auth.h"
 #include "accounts/local/login_helper.h"
 #include "core/navigation/master_manager.h"
 #include "core/settings/stored_setting_keys.h"
@@ -45,8 +46,17 @@ void ForceLogin::onStart() {
     ManagerScript::logcat("ForceLogin");
     if (MasterManager::isRunOnProTab || !MasterManager::forceUserLogin)
         return;
-    if (!MasterManager::useCloudAuth)
+    if (MasterManager::useCloudAuth)
+        requireCloudUser();
+    else
         requireLocalUser();
+}
+
+void ForceLogin::requireCloudUser() {
+    const MyCloudAuth auth;
+    auth.IfUserAlreadySigned();
+    if (!MyCloudAuth::IsLoggedIn())
+        LoginManager::goToCloudLogin();
 }
 
 void ForceLogin::requireLocalUser() {

@@ -29,6 +29,7 @@ public:
     void onStart() override;
 
 private:
+    static void requireCloudUser();
     void requireLocalUser();
 };
 

@@ -8,10 +8,11 @@ namespace core {
 void CheckForCloudServices::onStart() {
     if (!MyCloudManager::UseCloud() && !MyCloudManager::UseCloudAnalytics())
         return;
-    auto& cloud = engine::service<engine::CloudApp>();
-    cloud.checkAndFixDependencies([&cloud](const std::optional<std::string>& problem) {
-        if (problem) {
-            ManagerScript::logcat("could not resolve the cloud's dependencies: {}", *problem);
+    engine::Cloud& cloud = engine::cloud();
+    const engine::AsyncTask check = cloud.checkDependencies();
+    check.then([&cloud, check] {
+        if (!check.completed()) {
+            ManagerScript::logcat("could not resolve the cloud's dependencies: {}", check.error());
             return;
         }
         app = &cloud;

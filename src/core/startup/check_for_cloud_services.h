@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "engine/services/cloud_app.h"
+#include "engine/services/cloud.h"
 
 #include <atomic>
 
@@ -10,7 +10,7 @@ namespace core {
 /// Asks at start-up whether the cloud's client can be used, and logs the answer.
 class CheckForCloudServices : public engine::Component {
 public:
-    static inline std::atomic<engine::CloudApp*> app = nullptr; ///< Set once a check has succeeded.
+    static inline std::atomic<engine::Cloud*> app = nullptr; ///< Set once a check has succeeded.
 
     void onStart() override;
 };

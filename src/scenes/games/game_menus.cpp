@@ -4,6 +4,7 @@
 #include "core/navigation/master_manager.h"
 #include "scenes/games/carousel.h"
 #include "scenes/kit/widgets.h"
+#include "training/workout/populate_workout_dashboard.h"
 
 namespace scenes {
 namespace {
@@ -45,7 +46,7 @@ Object& menuScreen(engine::Scene& scene, engine::Color background, const std::st
 void buildHomeMenu(engine::Scene& scene) {
     Object& screen = menuScreen(scene, theme::background, "ui/menu");
     kit::logo(screen);
-    kit::button(screen, "HomeProgress", kit::open(ScenesStrings::Dashboard), {936, 24, 232, theme::touch});
+    kit::button(screen, "HomeProgress", training::PopulateWorkoutDashboard::open, {936, 24, 232, theme::touch});
     kit::iconButton(screen, "Settings", "settings", kit::open(ScenesStrings::Settings), topRight);
 
     poster(screen, {"games/home_workout", "HomeWorkout", "HomeWorkoutNote", engine::Color::hex(0x11655F)},

@@ -2,6 +2,7 @@
 
 #include "accounts/local/login_manager.h"
 #include "core/navigation/scenes_strings.h"
+#include "training/workout/populate_workout_dashboard.h"
 
 namespace scenes {
 
@@ -11,7 +12,7 @@ using core::ScenesStrings;
 engine::Object& menuHeader(engine::Object& screen, engine::Action quit) {
     kit::logo(screen);
     engine::Object& buttons = kit::row(screen, {756, 24, 492, kit::theme::touch}, kit::theme::smallGap);
-    kit::button(buttons, "Activity", kit::open(ScenesStrings::Dashboard));
+    kit::button(buttons, "Activity", training::PopulateWorkoutDashboard::open);
     engine::Object& user = kit::button(buttons, "Login", LoginManager::goToLogin).object();
     user.name = "User";
     engine::Object& admin = kit::iconButton(buttons, "Admin", "diagnostics", LoginManager::goToAdmin).object();

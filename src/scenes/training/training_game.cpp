@@ -1,5 +1,6 @@
 #include "scenes/training/training_game.h"
 
+#include "scenes/cloud/workout_time.h"
 #include "scenes/kit/pause.h"
 #include "scenes/training/arena.h"
 #include "scenes/training/sliding_panel.h"
@@ -71,6 +72,7 @@ Arena addArena(Object& stage, TrainingManager& manager) {
 } // namespace
 
 void buildTrainingGame(engine::Scene& scene) {
+    recordWorkoutTime(scene, "training");
     kit::camera2D(scene);
     Object& screen = kit::canvas(scene);
     TrainingManager& manager = addManager(scene);

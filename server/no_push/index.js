@@ -1,0 +1,6 @@
+module.exports = class NoPush {
+  getValidPushTypes() {
+    return [];
+  }
+  send() {}
+};
