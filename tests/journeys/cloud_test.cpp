@@ -54,7 +54,10 @@ TEST_F(CloudJourney, EachAccountHasItsOwnTime) {
     startWithKeys();
     train(65);
     openActivity();
-    play("tap Sign out\nopen MainMenu\nuntil scene CloudLogin");
+    play("tap Sign out");
+    using Scenes = core::ScenesStrings;
+    for (const std::string menu : {Scenes::MainMenu, Scenes::vimoHome, Scenes::vimoKids})
+        play("open " + menu + "\nuntil scene CloudLogin");
     EXPECT_TRUE(app.shows("Accounts are kept on this device"));
 
     submit("SignUp", "bob@example.org", "other secret");

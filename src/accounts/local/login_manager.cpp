@@ -67,7 +67,8 @@ void ForceLogin::requireLocalUser() {
     if (name.empty())
         return LoginManager::goToLogin();
     LoginHelper::currentUser = records::SQLhelper::getUser(name);
-    loginManager->showUser();
+    if (loginManager)
+        loginManager->showUser();
 }
 
 } // namespace accounts

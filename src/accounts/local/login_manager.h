@@ -24,7 +24,7 @@ public:
 /// Lets nobody use its menu without signing in, while login is forced.
 class ForceLogin : public engine::Component {
 public:
-    engine::Handle<LoginManager> loginManager;
+    engine::Handle<LoginManager> loginManager; ///< None on a menu without a user label.
 
     void onStart() override;
 

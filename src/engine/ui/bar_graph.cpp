@@ -33,7 +33,8 @@ void BarGraph::paint(Painter& painter) const {
     const auto rule = [&](float y, Color shade) {
         painter.fillBox({{plot.min.x, y - axisWidth}, {plot.max.x, y}}, 0, shade);
     };
-    for (int line = 1; line <= gridLines; ++line)
+    const bool hasBars = std::ranges::any_of(series_, [](Vec2 point) { return point.y > 0; });
+    for (int line = 1; hasBars && line <= gridLines; ++line)
         rule(plot.min.y + (plot.height() - headroom) * static_cast<float>(line) / gridLines,
              axisColor.withAlpha(axisColor.a * gridAlpha));
     rule(plot.min.y, axisColor);

@@ -1,6 +1,7 @@
 #include "accounts/cloud/cloud_auth_mono.h"
 #include "core/navigation/master_manager.h"
 #include "core/texts/text.h"
+#include "engine/scene/quit.h"
 #include "engine/ui/interaction.h"
 #include "scenes/cloud/cloud_scenes.h"
 #include "scenes/kit/kit.h"
@@ -83,6 +84,8 @@ void buildCloudLogin(engine::Scene& scene) {
     const kit::Page page =
         kit::page(scene, "CloudLoginTitle", mayLeave ? engine::Action(MasterManager::quitToMainMenu) : nullptr);
     kit::iconButton(page.actions, "Settings", "settings", kit::open(core::ScenesStrings::Settings));
+    if (!mayLeave)
+        kit::iconButton(page.actions, "Quit", "power", engine::quit);
 
     auto& screen = page.screen.add<CloudAuthMono>();
     addForms(page.body, screen);

@@ -95,7 +95,7 @@ void addGraphs(Object& card, Dashboard& dashboard) {
     graphs.setActive(false);
     dashboard.onceLoaded = graphs;
 
-    Object& advice = kit::box(card, theme::card, {288, 120, 640, 210}).object();
+    Object& advice = kit::holder(card, "Advice", {inset, 112, 1160, 220});
     kit::emptyState(advice, "activity", "ActivityEmpty", "ActivityEmptyNote");
     advice.setActive(false);
     dashboard.ifNoWorkouts = advice;

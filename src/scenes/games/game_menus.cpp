@@ -1,5 +1,6 @@
 #include "scenes/games/game_menus.h"
 
+#include "accounts/local/login_manager.h"
 #include "core/navigation/basic_functions.h"
 #include "core/navigation/master_manager.h"
 #include "scenes/games/carousel.h"
@@ -44,6 +45,7 @@ Object& menuScreen(engine::Scene& scene, engine::Color background, const std::st
 }
 
 void buildHomeMenu(engine::Scene& scene) {
+    scene.create("ForceLogin").add<accounts::ForceLogin>();
     Object& screen = menuScreen(scene, theme::background, "ui/menu");
     kit::logo(screen);
     kit::button(screen, "HomeProgress", training::PopulateWorkoutDashboard::open, {936, 24, 232, theme::touch});
@@ -60,6 +62,7 @@ void buildHomeMenu(engine::Scene& scene) {
 }
 
 void buildKidsMenu(engine::Scene& scene) {
+    scene.create("ForceLogin").add<accounts::ForceLogin>();
     Object& screen = menuScreen(scene, kidsSky, "games/playground");
     kit::picture(screen, "games/kids_meadow", kit::inside(screen));
     kit::iconButton(screen, "Settings", "settings", kit::open(ScenesStrings::Settings), topRight);
