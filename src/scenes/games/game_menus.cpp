@@ -4,6 +4,7 @@
 #include "core/navigation/basic_functions.h"
 #include "core/navigation/master_manager.h"
 #include "scenes/games/carousel.h"
+#include "scenes/games/two_players.h"
 #include "scenes/kit/widgets.h"
 #include "training/workout/populate_workout_dashboard.h"
 
@@ -40,7 +41,7 @@ void poster(Object& parent, Poster content, kit::Action action, Place place) {
 
 Object& menuScreen(engine::Scene& scene, engine::Color background, const std::string& music) {
     kit::camera2D(scene, background);
-    kit::music(scene, music);
+    kit::music(scene, music, false);
     return kit::canvas(scene);
 }
 
@@ -91,6 +92,7 @@ void addGameMenus(engine::Scenes& catalogue) {
     catalogue.add(ScenesStrings::vimoHome, buildHomeMenu);
     catalogue.add(ScenesStrings::vimoKids, buildKidsMenu);
     catalogue.add(ScenesStrings::vimoKidsGamesList, buildKidsGames);
+    catalogue.add(ScenesStrings::Player2Games, buildTwoPlayerMenu);
 }
 
 } // namespace scenes

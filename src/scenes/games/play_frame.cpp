@@ -6,6 +6,7 @@
 #include "engine/scene/scenes.h"
 #include "scenes/kit/pause.h"
 #include "scenes/kit/widgets.h"
+#include "training/workout/workout_time_counter.h"
 
 namespace scenes {
 namespace {
@@ -47,6 +48,8 @@ PlayFrame playFrame(engine::Scene& scene, PlaySetup setup) {
         kit::pauseButton(screen, leave).button.area().place(pausePlace);
     if (!setup.music.empty())
         kit::music(scene, setup.music);
+    if (!setup.activity.empty())
+        screen.add<training::WorkoutTimeCounter>().taskPrefix = std::move(setup.activity);
     return {screen, hud};
 }
 

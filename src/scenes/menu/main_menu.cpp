@@ -1,6 +1,7 @@
 #include "scenes/menu/main_menu.h"
 
 #include "scenes/custom/custom_scenes.h"
+#include "scenes/kit/widgets.h"
 #include "scenes/menu/menu_header.h"
 #include "scenes/menu/menu_tabs.h"
 #include "scenes/protocols/protocols_screen.h"
@@ -55,6 +56,7 @@ Object& addTab(TabManager& tabs, const kit::Words& title) {
 
 void buildMainMenu(engine::Scene& scene) {
     kit::camera2D(scene);
+    kit::music(scene, "ui/menu", false);
     Object& screen = kit::canvas(scene);
     Object& logic = scene.create("MainMenuManager");
     logic.tag = logic.name;
