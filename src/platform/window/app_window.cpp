@@ -28,6 +28,7 @@ double framePeriod() {
 
 AppWindow::AppWindow(engine::Engine& engine)
     : engine_(engine), textEntry_(engine.services.provide<engine::TextEntry, SystemTextEntry>()) {
+    setTitle("ViMo");
     setSurfaceType(OpenGLSurface);
     setFormat(Renderer::format());
     setMinimumSize({480, 270});
