@@ -13,7 +13,7 @@ app_packages=(
 
 test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth xdotool dbus python3-dbus python3-gi
+    xvfb xauth xdotool dbus python3-dbus python3-gi desktop-file-utils
 )
 
 server_packages=(postgresql openssl)
