@@ -21,14 +21,26 @@ void startCard(Object& body) {
                        {theme::margin * 3, 460, 760 - 6 * theme::margin, 80});
 }
 
+/// What a workout holds, so that nobody is surprised by the next screen.
+void stepsCard(Object& card) {
+    kit::text(card, "GymMenuStartNote", type::label.top(), {theme::margin, 24, 368, 64});
+    const std::array<std::pair<const char*, engine::Color>, 3> shown{
+        {{"GymStepTraining", theme::accent}, {"GymStepBalance", theme::series}, {"GymStepGolf", theme::highlight}}};
+    for (std::size_t step = 0; step < shown.size(); ++step) {
+        const float top = 100 + 44 * static_cast<float>(step);
+        kit::box(card, shown[step].second, {theme::margin, top + 4, 32, 32}, 16);
+        kit::text(card, shown[step].first, type::body, {80, top, 320, 40});
+    }
+}
+
 void sideCards(Object& body) {
-    Object& column = kit::column(body, {784, 0, 432, 576});
-    kit::menuCard(column, {"dumbbell", theme::danger, "GymStartTitle", "GymMenuStartNote"},
-                  [] { GymMenuManager::changeScene(core::ScenesStrings::GymStart); }, {.height = 176});
-    kit::menuCard(column, {"settings", theme::series, "Settings", "GymModeSettingNote"},
-                  [] { GymMenuManager::changeScene(core::ScenesStrings::Settings); }, {.height = 176});
-    Object& strip = kit::card(column, {.height = 176});
-    auto& toggle = kit::materialSwitch(strip, "GymModeSetting", "GymModeSettingNote", kit::inside(strip, theme::margin));
+    constexpr float left = 784, width = 432;
+    stepsCard(kit::card(body, {left, 0, width, 248}));
+    kit::menuCard(body, {"settings", theme::series, "Settings", "GymSettingsNote"},
+                  [] { GymMenuManager::changeScene(core::ScenesStrings::Settings); }, {left, 272, width, 144});
+    Object& strip = kit::card(body, {left, 440, width, 136});
+    auto& toggle = kit::materialSwitch(strip, "GymModeSetting", "GymModeSettingNote",
+                                       {theme::margin, 24, width - 2 * theme::margin, 88});
     auto& mode = strip.add<training::GymModeBtn>();
     mode.toggle = toggle;
     toggle.changed.add(training::GymModeBtn::toggleGymMode);
