@@ -1,10 +1,10 @@
+#include "accounts/local/login_helper.h"
 #include "core/navigation/master_manager.h"
 #include "engine/math/scalar.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "engine/services/json.h"
 #include "engine/services/settings.h"
-#include "accounts/local/login_helper.h"
 #include "scenes/gym/gym_scenes.h"
 #include "support/journey_test.h"
 #include "training/gym/gym_sessions_manager.h"
@@ -64,7 +64,7 @@ protected:
     }
     void usePresets(const std::string& presets = trainingAndBalance) {
         engine::find<training::GymSessionsPresets>()->read(engine::Json::parse(presets, "test presets"),
-                                                          training::TaskCatalogue::load());
+                                                           training::TaskCatalogue::load());
     }
     /// Taps start and returns the time then.
     double start() {

@@ -15,7 +15,9 @@ constexpr kit::Place clockPlace{1016, 24, 232, theme::touch};
 constexpr float stepWidth = 240;
 
 const char* stepKey(MenuGame game) {
-    return game == MenuGame::balance ? "GymStepBalance" : game == MenuGame::minigolf ? "GymStepGolf" : "GymStepTraining";
+    return game == MenuGame::balance    ? "GymStepBalance"
+           : game == MenuGame::minigolf ? "GymStepGolf"
+                                        : "GymStepTraining";
 }
 
 engine::Color stepColor(MenuGame game) {
@@ -34,14 +36,16 @@ void sessionSteps(Object& body) {
     for (int index = 0; index < std::ssize(*sessions); ++index) {
         const MenuGame game = (*sessions)[static_cast<std::size_t>(index)].gymGame;
         const bool current = index == next, played = index < next;
-        Object& step = kit::box(row, current ? theme::control : theme::card, {.width = stepWidth}, theme::controlRadius).object();
+        Object& step =
+            kit::box(row, current ? theme::control : theme::card, {.width = stepWidth}, theme::controlRadius).object();
         step.name = current ? "NextStep" : "Step";
         if (current)
             kit::box(step, stepColor(game), kit::inside(step), theme::controlRadius).outline = 3;
         kit::box(step, played ? theme::line : stepColor(game), {16, 20, 32, 32}, 16);
         if (played)
             kit::picture(step, "icons/check", {20, 24, 24, 24}, theme::text);
-        kit::text(step, stepKey(game), type::label.in(played ? theme::secondary : theme::text), {60, 0, stepWidth - 72, 72});
+        kit::text(step, stepKey(game), type::label.in(played ? theme::secondary : theme::text),
+                  {60, 0, stepWidth - 72, 72});
     }
 }
 
@@ -56,7 +60,8 @@ void buildGymModeBroker(engine::Scene& scene) {
     auto& broker = card.add<training::GymModeBroker>();
     broker.bottomText = kit::text(card, "GymBrokerWaiting", type::title.centred(), {theme::margin, 32, 736, 104});
     auto& countdown = card.add<training::GymGetReadyTimer>();
-    countdown.countText = kit::text(card, kit::literal(""), type::huge.sized(160).centred(), {theme::margin, 144, 736, 200});
+    countdown.countText =
+        kit::text(card, kit::literal(""), type::huge.sized(160).centred(), {theme::margin, 144, 736, 200});
     countdown.slider = kit::progressBar(card, {96, 384, 608, 16});
     countdown.slider->fillAmount = 0;
     broker.timer = countdown;

@@ -39,7 +39,7 @@ void sideCards(Object& body) {
     kit::menuCard(body, {"settings", theme::series, "Settings", "GymSettingsNote"},
                   [] { GymMenuManager::changeScene(core::ScenesStrings::Settings); }, {left, 272, width, 144});
     Object& strip = kit::card(body, {left, 440, width, 136});
-    auto& toggle = kit::materialSwitch(strip, "GymModeSetting", "GymModeSettingNote",
+    auto& toggle = kit::materialSwitch(strip, "GymModeSetting", "GymModeMenuNote",
                                        {theme::margin, 24, width - 2 * theme::margin, 88});
     auto& mode = strip.add<training::GymModeBtn>();
     mode.toggle = toggle;

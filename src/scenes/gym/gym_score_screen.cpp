@@ -35,9 +35,9 @@ void sidebar(Object& screen, training::GymScoreManager& manager) {
     Object& side = kit::box(screen, theme::card, {0, 0, sidebarWidth, engine::screenSize.y}).object();
     side.name = "Sidebar";
     Object& total = kit::holder(side, "Total", {theme::margin, 136, sidebarInner, 200});
-    manager.TotalScore = tileOf(total, kit::text(total, "TotalScore", type::note, {0, 0, sidebarInner, 36}),
-                                kit::text(total, kit::literal("0%"), type::huge.sized(88).in(theme::accent),
-                                          {0, 36, sidebarInner, 112}));
+    manager.TotalScore = tileOf(
+        total, kit::text(total, "TotalScore", type::note, {0, 0, sidebarInner, 36}),
+        kit::text(total, kit::literal("0%"), type::huge.sized(88).in(theme::accent), {0, 36, sidebarInner, 112}));
     Object& name = kit::holder(side, "Name", {theme::margin, 300, sidebarInner, 72});
     manager.Name = tileOf(name, kit::text(name, "GymStartTitle", type::note, {0, 0, sidebarInner, 32}),
                           kit::text(name, kit::literal(""), type::body, {0, 36, sidebarInner, 36}));
@@ -81,8 +81,8 @@ void buildGymScoreScreen(engine::Scene& scene) {
     gameScore(screen, "GymScoreTraining", places::lowerLeft, MenuGame::training, true);
     gameScore(screen, "GymScoreBalance", places::lowerRight, MenuGame::balance, true);
     const float half = (places::strip.width - theme::gap) / 2;
-    gameScore(screen, "GymScoreGolf", {places::strip.x, places::strip.y, half, places::strip.height}, MenuGame::minigolf,
-              false);
+    gameScore(screen, "GymScoreGolf", {places::strip.x, places::strip.y, half, places::strip.height},
+              MenuGame::minigolf, false);
     manager.DashDateTime = dashboardTile(
         screen, "GymScoreWhen", {places::strip.x + half + theme::gap, places::strip.y, half, places::strip.height});
 }

@@ -24,7 +24,8 @@ constexpr std::array levelColors{theme::accent, theme::highlight, theme::danger}
 /// Chooses the stored value's button, or the first where the stored value is none of theirs.
 void chooseStored(RadioButtonsList& group, const char* key) {
     const int stored = engine::settings().getInt(key, group.rbtns.front()->value);
-    const auto match = std::ranges::find_if(group.rbtns, [stored](const auto& button) { return button->value == stored; });
+    const auto match =
+        std::ranges::find_if(group.rbtns, [stored](const auto& button) { return button->value == stored; });
     (match == group.rbtns.end() ? group.rbtns.front() : *match)->setBtnDown();
 }
 
@@ -102,8 +103,10 @@ void buildGymStart(engine::Scene& scene) {
 
     Object& summary = kit::card(page.body, {choiceWidth + theme::gap, 0, summaryWidth, 576});
     auto& text = summary.add<training::GymStartDescText>();
-    text.textTitle = kit::text(summary, {}, type::heading.top(), {theme::margin, 28, summaryWidth - 2 * theme::margin, 84});
-    text.textDesc = kit::text(summary, {}, type::note.top(), {theme::margin, 120, summaryWidth - 2 * theme::margin, 100});
+    text.textTitle =
+        kit::text(summary, {}, type::heading.top(), {theme::margin, 28, summaryWidth - 2 * theme::margin, 84});
+    text.textDesc =
+        kit::text(summary, {}, type::note.top(), {theme::margin, 120, summaryWidth - 2 * theme::margin, 100});
     steps(summary);
     kit::primaryButton(summary, "GymStart", engine::bind(start, &training::StartGymModeScript::StartGymMode),
                        {theme::margin, 468, summaryWidth - 2 * theme::margin, 76});

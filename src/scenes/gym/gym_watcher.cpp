@@ -16,8 +16,8 @@ training::GymSessionTimerCheck& carryGymWatcher(engine::Object& screen, kit::Pla
     card.add<training::DestroyIfNotOnAutoTrainer>();
     kit::picture(card, "icons/dumbbell", {16, (clock.height - 32) / 2, 32, 32}, theme::danger);
     auto& time = card.add<training::GymGamesTimer>();
-    time.text = kit::text(card, kit::literal("00:00"), type::figure.sized(30).right(),
-                          {56, 0, clock.width - 72, clock.height});
+    time.text =
+        kit::text(card, kit::literal("00:00"), type::figure.sized(30).right(), {56, 0, clock.width - 72, clock.height});
     return watcher;
 }
 

@@ -10,7 +10,7 @@ namespace training {
 /// Counts up to a number of seconds on a bar, and down on a text.
 class GymGetReadyTimer : public engine::Component {
 public:
-    engine::Handle<engine::Image> slider; ///< Filled as the count goes.
+    engine::Handle<engine::Image> slider;   ///< Filled as the count goes.
     engine::Handle<engine::Text> countText; ///< The whole seconds still to go.
     bool isGetReadyTimerCounting = false;
     float timerCountdown = 0;

@@ -69,8 +69,8 @@ void GymScoreManager::onStart() {
         Name->setValue({});
     DashDateTime->setTitle(engine::formatDate(now, DATE_PRETTY_FORMAT));
     DashDateTime->setValue(engine::locale().timeText(now));
-    Duration->setValue(fmt::format("{}-{} {}", storedSeconds() / secondsPerMinute, core::text("Minute"),
-                                   core::text("Workout")));
+    Duration->setValue(
+        fmt::format("{}-{} {}", storedSeconds() / secondsPerMinute, core::text("Minute"), core::text("Workout")));
     Level->setValue(core::text(GymModeManager::DIFFICULTY_KEYNAMES[static_cast<std::size_t>(storedLevel())]));
     // Games without a score count below 0; the total still shows no less than nothing.
     const double total = std::max(0.0f, calculateTotalScore(scoreRecords()));

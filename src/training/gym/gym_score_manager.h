@@ -13,7 +13,7 @@ public:
     static constexpr const char* DATE_PRETTY_FORMAT = "dd/MM/yyyy"; ///< The short date of Australian English.
     static constexpr int defaultSeconds = 360;
 
-    int golfLastScreen = 1;    ///< Courses that count as 100 %; also golf's weight.
+    int golfLastScreen = 1; ///< Courses that count as 100 %; also golf's weight.
     float balanceWeight = 1;
     float trainingWeight = 1;
     float golfWeight = 1; ///< Not read: golf weighs `golfLastScreen`.

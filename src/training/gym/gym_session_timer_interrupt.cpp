@@ -63,8 +63,9 @@ std::string GymSessionTimerInterrupt::printString() {
     std::string text;
     for (const Slot& slot : *currentTimerInstance) {
         const std::string entry = !slot.state ? "none"
-                                  : slot.timer ? fmt::format("{:.1f}s{}", slot.state->timer, slot.state->timerOn ? "" : " off")
-                                               : std::string(slot.state->timerDone ? "done" : "gone");
+                                  : slot.timer
+                                      ? fmt::format("{:.1f}s{}", slot.state->timer, slot.state->timerOn ? "" : " off")
+                                      : std::string(slot.state->timerDone ? "done" : "gone");
         text += (text.empty() ? "[" : ", ") + entry;
     }
     return text + "]";

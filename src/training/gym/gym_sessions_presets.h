@@ -33,10 +33,10 @@ public:
 private:
     /// By level, then by length.
     static constexpr std::array lists{
-        &GymSessionsPresets::gymSessionListEasy6,    &GymSessionsPresets::gymSessionListEasy8,
-        &GymSessionsPresets::gymSessionListEasy10,   &GymSessionsPresets::gymSessionListMedium6,
-        &GymSessionsPresets::gymSessionListMedium8,  &GymSessionsPresets::gymSessionListMedium10,
-        &GymSessionsPresets::gymSessionListHard6,    &GymSessionsPresets::gymSessionListHard8,
+        &GymSessionsPresets::gymSessionListEasy6,   &GymSessionsPresets::gymSessionListEasy8,
+        &GymSessionsPresets::gymSessionListEasy10,  &GymSessionsPresets::gymSessionListMedium6,
+        &GymSessionsPresets::gymSessionListMedium8, &GymSessionsPresets::gymSessionListMedium10,
+        &GymSessionsPresets::gymSessionListHard6,   &GymSessionsPresets::gymSessionListHard8,
         &GymSessionsPresets::gymSessionListHard10,
     };
 };

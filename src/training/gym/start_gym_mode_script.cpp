@@ -20,9 +20,8 @@ TaskList ownCopies(const TaskList& tasks) {
 }
 
 void logPreset(const GymSessionList& preset) {
-    const std::string first = !preset.empty() && !preset[0].gymTasksQueue.empty()
-                                  ? preset[0].gymTasksQueue[0]->taskName
-                                  : std::string("none");
+    const std::string first = !preset.empty() && !preset[0].gymTasksQueue.empty() ? preset[0].gymTasksQueue[0]->taskName
+                                                                                  : std::string("none");
     const std::size_t drawn = preset.size() > 1 ? preset[1].difficultyTemplate.size() : 0;
     ManagerScript::logcat("selected session Preset: {} with {} training tasks", first, drawn);
 }
@@ -33,8 +32,8 @@ GymSession StartGymModeScript::prepared(const GymSession& preset) const {
     GymSession session = preset;
     if (!preset.difficultyTemplate.empty()) {
         MasterManager::selectedBodyParts.fill(true);
-        session.gymTasksQueue = tasksLibrary->createTasksQueueWithBodyPartsConstrains(
-            MasterManager::selectedBodyParts, preset.difficultyTemplate);
+        session.gymTasksQueue = tasksLibrary->createTasksQueueWithBodyPartsConstrains(MasterManager::selectedBodyParts,
+                                                                                      preset.difficultyTemplate);
     }
     session.gymTasksQueue = ownCopies(session.gymTasksQueue);
     return session;

@@ -11,8 +11,8 @@ namespace training {
 class StartGymModeScript : public engine::Component {
 public:
     engine::Handle<GymSessionsPresets> sessionsPresets;
-    engine::Handle<core::RadioButtonsList> timeBtns;   ///< Values in seconds: 360, 480, 600.
-    engine::Handle<core::RadioButtonsList> diffBtns;   ///< Values 0, 1, 2.
+    engine::Handle<core::RadioButtonsList> timeBtns;         ///< Values in seconds: 360, 480, 600.
+    engine::Handle<core::RadioButtonsList> diffBtns;         ///< Values 0, 1, 2.
     engine::Handle<GymSessionTimerInterrupt> timerInterrupt; ///< Becomes the workout's timer.
     engine::Handle<TasksLibrary> tasksLibrary;
 
