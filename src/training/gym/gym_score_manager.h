@@ -11,6 +11,8 @@ namespace training {
 class GymScoreManager : public engine::Component {
 public:
     static constexpr const char* DATE_PRETTY_FORMAT = "dd/MM/yyyy"; ///< The short date of Australian English.
+    /// The device's own short time, which `engine::Locale::timeText` writes.
+    static constexpr const char* TIME_PRETTY_FORMAT = "t";
     static constexpr int defaultSeconds = 360;
 
     int golfLastScreen = 1; ///< Courses that count as 100 %; also golf's weight.
