@@ -177,6 +177,34 @@ TEST_F(Gym, GolfIsLaunchedAndScoredByTheCourseReached) {
     EXPECT_THAT(texts(), Contains(fmt::format("{}%", total)));
 }
 
+TEST_F(Gym, ASessionThatEndsBeforeItsTimeTakesItsTimerAlong) {
+    // The training has time to spare, and ends while the test would still be running at its timer's end.
+    openStart(presetsOf(R"([{"game": "training", "template": ["Easy", "Easy"], "seconds": 150},
+                           {"game": "balance", "tasks": ["StaticTestBothEasy", "DynamicTestBothEasy", "StaticTestRightEasy"]}])"));
+    play("tap Minutes10");
+    start();
+    play("until scene TrainingGame\nuntil scene GymModeBroker\nuntil scene TrainingGame\nuntil scene GymModeBroker");
+    EXPECT_GT(engine::time().now(), 200);
+    EXPECT_GE(GymSessionsManager::getSessionScore(MenuGame::balance), 0) << "the test was cut short";
+}
+
+/// Golf, which comes last, has a minute or more of each packaged workout.
+class PackagedWorkout : public testing_support::JourneyTest,
+                        public testing::WithParamInterface<std::tuple<const char*, const char*>> {};
+
+TEST_P(PackagedWorkout, LeavesAMinuteForGolf) {
+    engine::scenes().add("Golf", [](engine::Scene&) {});
+    startWithKeys();
+    const auto [minutes, level] = GetParam();
+    play(fmt::format("tap Gym workout\ntap Minutes{}\ntap {}\ntap Start workout\nuntil scene Golf", minutes, level));
+    EXPECT_GE(GymSessionTimerInterrupt::getInstance(GymTimerSlot::endingGame)->getCurrentTime(), 60);
+    EXPECT_GE(GymSessionsManager::getSessionScore(MenuGame::training), 0);
+    EXPECT_GE(GymSessionsManager::getSessionScore(MenuGame::balance), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryOne, PackagedWorkout,
+                         testing::Combine(testing::Values("6", "8", "10"), testing::Values("Easy", "Medium", "Hard")));
+
 struct StoredChoice {
     int seconds, level;
     const char *length, *levelText;

@@ -96,6 +96,8 @@ engine::Routine GymModeBroker::brokerRoutine(float seconds) {
 }
 
 void GymModeBroker::processSessionDetails(const GymSession& session) {
+    // A session that ended by itself leaves its timer running, which must not cut the next one short.
+    GymSessionTimerInterrupt::clear(GymTimerSlot::middleGame);
     switch (session.gymGame) {
     case MenuGame::training:
         MasterManager::gameType = MasterManager::GameType::gymTraining;

@@ -47,14 +47,18 @@ bool GymSessionTimerInterrupt::takeEnd(GymTimerSlot slot) {
     return true;
 }
 
-void GymSessionTimerInterrupt::clearAll() {
+void GymSessionTimerInterrupt::clear(GymTimerSlot slot) {
     if (!currentTimerInstance)
         return;
-    for (Slot& slot : *currentTimerInstance) {
-        if (slot.timer)
-            slot.timer->object().destroy();
-        slot = {};
-    }
+    Slot& kept = (*currentTimerInstance)[indexOf(slot)];
+    if (kept.timer)
+        kept.timer->object().destroy();
+    kept = {};
+}
+
+void GymSessionTimerInterrupt::clearAll() {
+    clear(gymGameTimerType::endingGame);
+    clear(gymGameTimerType::middleGame);
 }
 
 std::string GymSessionTimerInterrupt::printString() {

@@ -36,7 +36,9 @@ public:
     static bool isSlotDone(gymGameTimerType slot);
     /// True once for each end of the slot's timer, whenever it is asked after that end.
     static bool takeEnd(gymGameTimerType slot);
-    /// Removes both timers and forgets them.
+    /// Removes that slot's timer and forgets it.
+    static void clear(gymGameTimerType slot);
+    /// The same for both.
     static void clearAll();
     static std::string printString();
     static void setEnableTimerInGames(bool enable) { enableTimerInGames = enable; }
