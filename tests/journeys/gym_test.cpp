@@ -9,6 +9,7 @@
 #include "support/journey_test.h"
 #include "training/gym/gym_sessions_manager.h"
 #include "training/gym/gym_sessions_presets.h"
+#include "training/gym/timer_interrupt_general.h"
 
 #include <fmt/format.h>
 
@@ -72,9 +73,10 @@ protected:
         play("tap Start workout");
         return now;
     }
-    void registerAndLogIn() {
+    void registerAndLogIn(const std::string& then = "GymModeBroker") {
         play("tap NewUser\ntap YourName\ntype Grace\ntap YearOfBirth\ntype 1950\ntap Register\nwait 1\ntap Login\n"
-             "until scene GymModeBroker");
+             "until scene " +
+             then);
     }
 };
 
@@ -115,6 +117,32 @@ TEST_F(Gym, WithALoginRequiredTheWorkoutWaitsForIt) {
     play("until scene TrainingGame\nuntil scene GymScoreScreen");
     EXPECT_NEAR(engine::time().now() - started, workoutSeconds + loggingIn, 1);
     EXPECT_GE(GymSessionsManager::getSessionScore(MenuGame::balance), 0);
+}
+
+TEST_F(Gym, GivingUpTheLoginEndsTheWorkout) {
+    play("set PREF_REQUIREUSERLOGIN int 1");
+    openStart();
+    start();
+    play("until scene Login\ntap Back\nuntil scene MainMenu");
+    EXPECT_TRUE(timersCleared());
+    play("tap User\nuntil scene Login");
+    registerAndLogIn("MainMenu");
+}
+
+TEST_F(Gym, TheGymMenuGreetsEachPersonAfresh) {
+    accounts::LoginHelper::currentUser.emplace("GRACE", 1, engine::DateTime(2026, 3, 2, 9));
+    play("tap Settings\ntap Home\ntap Gym mode\ntap Back\nuntil scene gymMenu");
+    EXPECT_FALSE(accounts::LoginHelper::currentUser);
+    play("tap Start workout\nuntil scene GymStart\nwait 150");
+    EXPECT_EQ(scene(), "GymStart") << "the menu's inactivity timer went on";
+    // Left alone, the menu starts afresh after two minutes.
+    play("tap Back\nuntil scene gymMenu\nwait 119");
+    accounts::LoginHelper::currentUser.emplace("ADA", 2, engine::DateTime(2026, 3, 2, 9));
+    play("wait 2");
+    EXPECT_FALSE(accounts::LoginHelper::currentUser);
+    EXPECT_EQ(scene(), "gymMenu");
+    // Its switch leaves gym mode, which the next return to a menu follows.
+    play("tap GymModeSetting\ntap Settings\nuntil scene SettingsNew\ntap Back\nuntil scene MainMenuHome");
 }
 
 TEST_F(Gym, AnAbandonedWorkoutLeavesNothingForTheNextTraining) {
