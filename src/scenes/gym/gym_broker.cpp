@@ -1,4 +1,5 @@
 #include "core/navigation/master_manager.h"
+#include "core/texts/text.h"
 #include "scenes/gym/gym_scenes.h"
 #include "training/gym/gym_mode_broker.h"
 #include "training/gym/gym_sessions_manager.h"
@@ -60,11 +61,17 @@ void buildGymModeBroker(engine::Scene& scene) {
     auto& broker = card.add<training::GymModeBroker>();
     broker.bottomText = kit::text(card, "GymBrokerWaiting", type::title.centred(), {theme::margin, 32, 736, 104});
     auto& countdown = card.add<training::GymGetReadyTimer>();
-    countdown.countText =
-        kit::text(card, kit::literal(""), type::huge.sized(160).centred(), {theme::margin, 144, 736, 200});
-    countdown.slider = kit::progressBar(card, {96, 384, 608, 16});
-    countdown.slider->fillAmount = 0;
     broker.timer = countdown;
+    if (training::GymSessionsManager::isIndexOutOfBound()) {
+        // Every session has been played: the workout's own end comes next.
+        page.title.text = core::text("GymBrokerAlmostDone");
+        kit::picture(card, "gym/workout", {120, 150, 560, 300});
+    } else {
+        countdown.countText =
+            kit::text(card, kit::literal(""), type::huge.sized(160).centred(), {theme::margin, 144, 736, 200});
+        countdown.slider = kit::progressBar(card, {96, 384, 608, 16});
+        countdown.slider->fillAmount = 0;
+    }
     broker.middleTimerInterrupt = scene.create("SessionTimer").add<training::GymSessionTimerInterrupt>();
 }
 
