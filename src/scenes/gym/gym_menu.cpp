@@ -1,6 +1,6 @@
 #include "core/navigation/scenes_strings.h"
 #include "scenes/gym/gym_scenes.h"
-#include "training/gym/gym_menu_pieces.h"
+#include "training/gym/gym_menu_manager.h"
 
 namespace scenes {
 namespace {

@@ -2,7 +2,7 @@
 #include "engine/graphics/screen.h"
 #include "scenes/gym/gym_scenes.h"
 #include "scenes/results/dashboard_views.h"
-#include "training/gym/gym_menu_pieces.h"
+#include "training/gym/gym_menu_manager.h"
 #include "training/gym/gym_score_manager.h"
 
 namespace scenes {

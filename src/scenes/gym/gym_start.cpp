@@ -2,7 +2,7 @@
 #include "engine/services/settings.h"
 #include "scenes/gym/gym_scenes.h"
 #include "scenes/menu/option_card.h"
-#include "training/gym/gym_menu_pieces.h"
+#include "training/gym/gym_menu_manager.h"
 #include "training/gym/gym_sessions_manager.h"
 #include "training/gym/start_gym_mode_script.h"
 

@@ -1,5 +1,5 @@
 #include "scenes/gym/gym_scenes.h"
-#include "training/gym/gym_menu_pieces.h"
+#include "training/gym/gym_menu_manager.h"
 
 namespace scenes {
 

@@ -7,7 +7,7 @@
 #include "engine/services/clock.h"
 #include "engine/services/locale.h"
 #include "engine/services/settings.h"
-#include "training/gym/gym_menu_pieces.h"
+#include "training/gym/gym_menu_manager.h"
 #include "training/gym/gym_sessions_manager.h"
 #include "training/gym/gym_sessions_presets.h"
 #include "training/gym/gym_workout.h"

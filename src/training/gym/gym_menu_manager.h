@@ -5,7 +5,7 @@
 #include "engine/ui/toggle.h"
 #include "training/gym/timer_interrupt_general.h"
 
-// The pieces of the gym's menus.
+// What the gym's menus are made of.
 namespace training {
 
 struct GymModeManager {

@@ -1,4 +1,4 @@
-#include "training/gym/gym_menu_pieces.h"
+#include "training/gym/gym_menu_manager.h"
 
 #include "accounts/local/login_helper.h"
 #include "core/navigation/master_manager.h"
