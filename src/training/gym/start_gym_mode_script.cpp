@@ -47,7 +47,9 @@ void StartGymModeScript::StartGymMode() {
     // A new workout scores only what it plays.
     GymSessionsManager::scores.clear();
 
-    const int seconds = timeBtns ? timeBtns->getCurrentSelectedIndexValue() : GymSessionsPresets::workoutSeconds[0];
+    const int chosen = timeBtns ? timeBtns->getCurrentSelectedIndexValue() : core::RadioButtonsList::none;
+    // With no length chosen the workout is the shortest, as its preset is.
+    const int seconds = chosen > 0 ? chosen : GymSessionsPresets::workoutSeconds[0];
     const int level = diffBtns ? diffBtns->getCurrentSelectedIndexValue() : 0;
     const GymSessionList& preset = sessionsPresets->pick(seconds, level);
     logPreset(preset);
