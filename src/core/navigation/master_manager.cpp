@@ -55,6 +55,8 @@ void MasterManager::ChangeSceneWithoutCloudPublish(std::string_view scene) {
 }
 
 void MasterManager::quitToMainMenu() {
+    if (beforeReturnToMenu)
+        beforeReturnToMenu();
     setMenuModeByStoredSettings();
     if (const char* menu = currentMainMenu())
         engine::scenes().loadInBackground(menu);

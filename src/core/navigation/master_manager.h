@@ -44,6 +44,8 @@ public:
     static inline difficultyEnum selectedDifficulty = difficultyEnum::EASY;
     static inline GameType gameType = GameType::training; ///< What the training screen runs.
     static inline bool isAutomaticTraining = false;       ///< The gym started the training, not the user.
+    /// Runs first at every return to a menu: what a workout leaves running must not reach into what follows.
+    static inline void (*beforeReturnToMenu)() = nullptr;
 
     /// Loads the scene, in the background if `async`, and tells the analytics service where that is on.
     static void changeScene(std::string_view scene, bool async = false);

@@ -12,6 +12,7 @@ struct ScenesStrings {
     static constexpr const char* TrainingGame = "TrainingGame";
     static constexpr const char* Settings = "SettingsNew";
     static constexpr const char* SettingsAdvanced = "SettingsAdvanced";
+    static constexpr const char* GymStart = "GymStart";
     static constexpr const char* GymModeBroker = "GymModeBroker";
     static constexpr const char* GymScoreScreen = "GymScoreScreen";
     static constexpr const char* Admin = "Admin";

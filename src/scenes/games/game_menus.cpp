@@ -53,7 +53,7 @@ void buildHomeMenu(engine::Scene& scene) {
     kit::iconButton(screen, "Settings", "settings", kit::open(ScenesStrings::Settings), topRight);
 
     poster(screen, {"games/home_workout", "HomeWorkout", "HomeWorkoutNote", engine::Color::hex(0x11655F)},
-           kit::open("GymStart"), {32, 112, 596, 196});
+           kit::open(core::ScenesStrings::GymStart), {32, 112, 596, 196});
     poster(screen, {"games/home_practice", "HomePractice", "HomePracticeNote"}, kit::open(ScenesStrings::Practice),
            {652, 112, 596, 196});
 

@@ -112,7 +112,8 @@ void buildTrainingTab(Object& pane, MainMenuManager& menu) {
     protocolCards(kit::holder(cards, "ProtocolCards", cell), picker);
     kit::menuCard(cards, {"blocks", theme::highlight, "BuildYourOwn", "BuildYourOwnNote"},
                   MainMenuManager::startBYOtraining, cell);
-    kit::menuCard(cards, {"dumbbell", theme::danger, "GymWorkout", "GymWorkoutNote"}, kit::open("GymStart"), cell);
+    kit::menuCard(cards, {"dumbbell", theme::danger, "GymWorkout", "GymWorkoutNote"},
+                  kit::open(core::ScenesStrings::GymStart), cell);
     kit::menuCard(cards, {"target", theme::accent, "Practice", "PracticeNote"}, MainMenuManager::startPractice, cell);
 }
 

@@ -1,6 +1,7 @@
 #include "scenes/training/training_game.h"
 
 #include "scenes/cloud/workout_time.h"
+#include "scenes/gym/gym_scenes.h"
 #include "scenes/kit/pause.h"
 #include "scenes/training/arena.h"
 #include "scenes/training/sliding_panel.h"
@@ -88,6 +89,8 @@ void buildTrainingGame(engine::Scene& scene) {
     addHeader(stage, manager);
     field.controller.timer = manager.timer;
     kit::backButton(screen, bind(manager, &TrainingManager::backToMenu));
+    // The results of a session reach the gym through the training screen's own end, so the watcher scores nothing.
+    carryGymWatcher(screen, trainingScreen::gymClockPlace);
 }
 
 } // namespace scenes

@@ -12,6 +12,8 @@ inline constexpr kit::Place arenaPlace{436, 112, 576, 576};
 inline constexpr kit::Place clockPlace{1040, 112, 208, 276};
 inline constexpr kit::Place exitsPlace{1040, 412, 208, 188};
 inline constexpr kit::Place alarmPlace{1040, 624, 208, 64};
+/// Over the title, which it covers only during a workout.
+inline constexpr kit::Place gymClockPlace{116, 24, 304, 64};
 
 void addTaskPanel(engine::Object& stage, training::TrainingManager& manager);
 /// After the task panel, whose texts it carries while the clock is out.
