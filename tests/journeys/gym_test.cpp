@@ -231,7 +231,10 @@ TEST_P(PackagedWorkout, LeavesAMinuteForGolf) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryOne, PackagedWorkout,
-                         testing::Combine(testing::Values("6", "8", "10"), testing::Values("Easy", "Medium", "Hard")));
+                         testing::Combine(testing::Values("6", "8", "10"), testing::Values("Easy", "Medium", "Hard")),
+                         [](const auto& choice) {
+                             return std::string(std::get<0>(choice.param)) + "Minutes" + std::get<1>(choice.param);
+                         });
 
 struct StoredChoice {
     int seconds, level;
@@ -255,6 +258,7 @@ INSTANTIATE_TEST_SUITE_P(Stored, GymScoreScreen,
                          testing::Values(StoredChoice{480, 2, "8-Minute Workout", "Hard"},
                                          StoredChoice{600, 1, "10-Minute Workout", "Medium"},
                                          StoredChoice{420, 7, "6-Minute Workout", "Easy"},
-                                         StoredChoice{-60, -1, "6-Minute Workout", "Easy"}));
+                                         StoredChoice{-60, -1, "6-Minute Workout", "Easy"}),
+                         [](const auto& choice) { return "Choice" + std::to_string(choice.index); });
 
 } // namespace
