@@ -33,7 +33,10 @@ TEST_P(StartWithBoard, LeadsFromTheLanguageToTheMenuAndAPacketReachesItsFrame) {
         engine::Vec2 seen;
         void onUpdate() override { seen = input::AccelManagerNew::getClampedAngleAsRatio(); }
     };
-    const auto& reader = engine::activeScene().create("Reader").add<Reader>();
+    // The menu may hand over to the account screen at any moment, which must not take the reader with it.
+    engine::Object& holder = engine::activeScene().create("Reader");
+    holder.keepAcrossScenes();
+    const auto& reader = holder.add<Reader>();
     play("tilt 9.5 -4.75 1");
     app.runFrames(1);
     EXPECT_NEAR(reader.seen.x, 0.5, 0.002);
