@@ -1,7 +1,9 @@
 #include "scenes/catalogue.h"
 
 #include "core/navigation/scenes_strings.h"
+#include "scenes/catch/catch_scenes.h"
 #include "scenes/cloud/cloud_scenes.h"
+#include "scenes/eggbump/eggbump_scenes.h"
 #include "scenes/games/game_menus.h"
 #include "scenes/login/login_scenes.h"
 #include "scenes/menu/main_menu.h"
@@ -17,6 +19,8 @@ void addAll(engine::Scenes& catalogue) {
     addSettingsScenes(catalogue);
     catalogue.add(core::ScenesStrings::TrainingGame, buildTrainingGame);
     addGameMenus(catalogue);
+    addCatchScenes(catalogue);
+    addEggBumpScenes(catalogue);
     addMenuScenes(catalogue);
     addLoginScenes(catalogue);
 }
