@@ -28,6 +28,11 @@ void eggManager::Menu() {
 }
 
 void eggManager::onStart() {
+    // Back from signing in, the result is shown at once, and the tutorial waits for the next game.
+    if (engine::settings().getText(sentFromKey) == "login") {
+        showWellDone(true);
+        return;
+    }
     if (!seenTutorialDialog) {
         if (obscuringSpirtes)
             obscuringSpirtes->hideShowElements(false);
@@ -35,8 +40,6 @@ void eggManager::onStart() {
             tutorialDialog->setActive(true);
         seenTutorialDialog = true;
     }
-    if (engine::settings().getText(sentFromKey) == "login")
-        showWellDone(true);
 }
 
 void eggManager::tutorialDone() {

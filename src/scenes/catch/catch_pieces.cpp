@@ -148,7 +148,7 @@ Object& character(engine::Scene& scene, float x) {
     body.gravityScale = 0;
     body.freezeRotation = true;
     body.freezeY = true;
-    player.add<engine::Collider2D>(engine::shapes::Rectangle{{1.3f, 1.5f}});
+    player.add<engine::Collider2D>(engine::shapes::Rectangle{{1.8f, 1.5f}});
 
     auto& animator = figure.add<engine::Animator>();
     const engine::Handle mouthShown(mouth), starsShown(stars), capShown(cap);

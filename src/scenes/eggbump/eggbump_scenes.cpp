@@ -106,11 +106,15 @@ void scenery(engine::Scene& scene) {
 }
 
 void lives(const PlayFrame& frame, eggLives& counter) {
-    constexpr float heart = 52;
-    Object& row = kit::row(frame.hud, {0, 0, 3 * heart + 2 * 8, 88}, 8);
-    row.name = "Lives";
+    constexpr float heart = 40, gap = 8, side = 14;
+    const float width = 3 * heart + 2 * gap + 2 * side;
+    Object& plate =
+        kit::box(frame.hud, theme::background.withAlpha(0.82f), {0, 0, width, 88}, theme::controlRadius).object();
+    plate.name = "Lives";
+    kit::text(plate, "EggBumpLives", kit::type::small.centred(), {side, 6, width - 2 * side, 26});
     for (int index = 0; index < eggLives::fullLives; ++index) {
-        Object& icon = kit::picture(row, "eggbump/life", {0, 18, heart, heart}).object();
+        const float left = side + static_cast<float>(index) * (heart + gap);
+        Object& icon = kit::picture(plate, "eggbump/life", {left, 36, heart, heart}).object();
         icon.name = "Life" + std::to_string(index + 1);
         counter.livesImages.emplace_back(icon);
     }
