@@ -75,10 +75,22 @@ TEST_F(CatchGameTest, LevelsSpeedUpTheCoinsButTheIntervalsStopAtTheirFloors) {
     EXPECT_NEAR(game.weightPopulate, 4.8f, 1e-3f);
 }
 
+TEST_F(CatchGameTest, TheRocketStopsTheCoinsAndTakesTheCharacterUpALevelOnce) {
+    openGame();
+    const engine::Vec3 start = engine::findByTag("MainCamera")->position();
+    EggGameManager::instance->showRocket();
+    EXPECT_TRUE(EggGameManager::pause);
+    play("wait 3");
+    EXPECT_EQ(falling("PickUp"), 0);
+    EXPECT_LT(engine::findByTag("MainCamera")->position().x, start.x - 5) << "the camera has gone to the rocket";
+
+    play("tilt -20 0\nwait 2\ntilt 20 0\nwait 1\ntilt -20 0\nwait 1");
+    EXPECT_EQ(Level::instance->level, 2);
+}
+
 TEST_F(CatchGameTest, ANewGameSpawnsAgainAfterOneThatEndedOnTheWayToTheRocket) {
     openGame();
     EggGameManager::instance->showRocket();
-    EXPECT_TRUE(EggGameManager::pause);
     play("wait 3");
     EXPECT_EQ(falling("PickUp"), 0);
 
