@@ -6,6 +6,7 @@
 #include "engine/physics/body_2d.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/scene/scene.h"
+#include "engine/services/random.h"
 #include "games/catch/catch_items.h"
 #include "games/catch/egg_player_control.h"
 
@@ -41,9 +42,20 @@ engine::Body2D& faller(Object& thing, const std::string& tag, engine::Shape2D sh
 
 engine::Template coin(std::string picture) {
     return {"Coin", [picture = std::move(picture)](Object& made) {
-                sprite(made, "Face", picture, Vec2(2 * coinRadius + 0.1f), {}, itemOrder);
+                Object& face = sprite(made, "Face", picture, Vec2(2 * coinRadius + 0.1f), {}, itemOrder);
                 faller(made, "PickUp", engine::shapes::Circle{coinRadius});
                 made.add<games::catcher::Coin>();
+                // Turns on its way down, as a thrown coin does.
+                constexpr float turnSeconds = 1.1f;
+                static engine::Random phases(1); // Of its own, so that looks never change what falls.
+                auto& turning = made.add<engine::Animator>();
+                turning.addState(
+                    {.name = "turn",
+                     .length = turnSeconds,
+                     .loop = true,
+                     .pose = poses::of(face, poses::scale({{0, Vec3(1)}, {0.5f, {0.35f, 1, 1}}, {1, Vec3(1)}},
+                                                          engine::Easing::InOut))});
+                turning.play("turn", phases.unit());
             }};
 }
 
