@@ -28,6 +28,17 @@ constexpr Vec3 finishView{-6, 0, cameraDistance};
 constexpr Vec3 rocketPlace{-12.4f, catching::groundTop + 1.55f, 0};
 constexpr Vec3 spacePlace{-12, 12, 0};
 
+/// Keeps the level in sight between the announcements.
+class LevelReadout : public engine::Component {
+public:
+    engine::Handle<engine::Text> value;
+
+    void onUpdate() override {
+        if (value && Level::instance)
+            value->text = std::to_string(Level::instance->level);
+    }
+};
+
 /// A wall without a body: it stops the character and, at the top, the things that fly.
 Object& wall(engine::Scene& scene, std::string name, Vec3 at, Vec3 size) {
     Object& made = scene.create(std::move(name), at);
@@ -118,6 +129,7 @@ void screen(engine::Scene& scene, EggGameManager& game) {
     Object& holder = game.object();
     holder.require<EggPoints>().label = hudValue(frame, "CatchScore");
     holder.require<EggTimer>().label = hudValue(frame, "CatchTime");
+    holder.add<LevelReadout>().value = hudValue(frame, "CatchLevelShown", 128);
 
     auto& announce = kit::text(frame.screen, {}, kit::type::huge.centred().in(theme::highlight));
     announce.area().pin({0.5f, 0.5f}, {0, Level::labelStart}, {900, 130});

@@ -42,6 +42,17 @@ public:
     }
 };
 
+/// Keeps the level in sight between the announcements.
+class LevelReadout : public engine::Component {
+public:
+    engine::Handle<engine::Text> value;
+
+    void onUpdate() override {
+        if (value)
+            value->text = std::to_string(eggLevel::level);
+    }
+};
+
 /// Goes straight on to the main menu of the current mode.
 class OnToMainMenu : public engine::Component {
 public:
@@ -171,6 +182,7 @@ void buildEggBump(engine::Scene& scene) {
     points.label = hudValue(frame, "EggBumpPoints");
     lives(frame, counter);
     clock.label = hudValue(frame, "EggBumpTime");
+    holder.add<LevelReadout>().value = hudValue(frame, "EggBumpLevelShown", 128);
     pause(frame, clock);
 
     auto& announce = kit::text(frame.screen, {}, kit::type::huge.centred());
