@@ -2,6 +2,7 @@
 #include "engine/physics/body_2d.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
+#include "engine/services/settings.h"
 #include "games/eggbump/egg_controls.h"
 #include "games/eggbump/egg_level.h"
 #include "games/eggbump/egg_manager.h"
@@ -34,7 +35,9 @@ protected:
 
 TEST_F(EggBumpJourney, ASlowPlayerBumpsTheEggAndLevelsUp) {
     startWithBoard();
+    engine::settings().setInt("level", 7); // as golf leaves it
     startGame();
+    EXPECT_EQ(eggLevel::level, 1) << "the tile starts the game at its first level";
     play("tap TutorialOk\nwait 0.5");
     const drive::ScriptedPlayer player(app, rollToEgg, drive::slowPlayer);
     play("wait 90");
