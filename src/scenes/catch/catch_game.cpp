@@ -7,7 +7,7 @@
 #include "games/catch/egg_game_manager.h"
 #include "games/catch/egg_player_control.h"
 #include "games/catch/egg_scoring.h"
-#include "scenes/catch/catch_pieces.h"
+#include "scenes/catch/catch_props.h"
 #include "scenes/catch/catch_scenes.h"
 #include "scenes/games/play_frame.h"
 

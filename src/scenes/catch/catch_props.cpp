@@ -1,4 +1,4 @@
-#include "scenes/catch/catch_pieces.h"
+#include "scenes/catch/catch_props.h"
 
 #include "engine/animation/animator.h"
 #include "engine/graphics/particle_emitter.h"
