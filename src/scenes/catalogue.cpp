@@ -1,7 +1,9 @@
 #include "scenes/catalogue.h"
 
 #include "core/navigation/scenes_strings.h"
+#include "scenes/catch/catch_scenes.h"
 #include "scenes/cloud/cloud_scenes.h"
+#include "scenes/eggbump/eggbump_scenes.h"
 #include "scenes/games/game_menus.h"
 #include "scenes/gym/gym_scenes.h"
 #include "scenes/login/login_scenes.h"
@@ -19,6 +21,8 @@ void addAll(engine::Scenes& catalogue) {
     catalogue.add(core::ScenesStrings::TrainingGame, buildTrainingGame);
     addGameMenus(catalogue);
     addGymScenes(catalogue);
+    addCatchScenes(catalogue);
+    addEggBumpScenes(catalogue);
     addMenuScenes(catalogue);
     addLoginScenes(catalogue);
 }
