@@ -1,0 +1,102 @@
+#include "drive/scripted_player.h"
+#include "engine/scene/scene.h"
+#include "support/journey_test.h"
+#include "training/session/circle_animation.h"
+#include "training/session/player_controller.h"
+#include "training/session/training_flow.h"
+#include "training/tasks/tasks_library.h"
+
+#include <map>
+
+namespace {
+
+using namespace testing;
+using training::TaskVimo;
+using Mode = TaskVimo::circleMode;
+
+/// One catalogue task for each movement mode, the smallest circle where there is a choice. The last moves to its top
+/// or its bottom.
+const std::vector<std::pair<const char*, const char*>> tasksForEveryMode{
+    {"Both feet", "Tandem stand"},         {"Both feet", "Squat and shift"},  {"Both feet", "Heel to toe"},
+    {"Right foot", "High knee on the right leg"}, {"Both feet", "Two-board squats"}, {"Both feet", "Overhead circles"},
+    {"Both feet", "Figure of eight"},      {"Left foot", "Side raise on the left leg"},
+    {"Right foot", "Side raise on the right leg"}, {"Both feet", "Toe or heel hold"}, {"Both feet", "Toe or heel hold"},
+    {"Both feet", "Toe or heel hold"},
+};
+
+class TrainingJourney : public testing_support::JourneyTest {
+protected:
+    /// Taps the picture of a task in the editor's strip, swiping along until it shows.
+    void pick(const char* footing, const char* title) {
+        if (isShown(footing, 0)) // The chosen footing takes no tap.
+            play(std::string("tap ") + footing);
+        for (int swipe = 0; swipe < 40 && !isShown(title, 150); ++swipe)
+            play(swipe < 20 ? "drag 1000 310 800 310\nwait 1" : "drag 300 310 500 310\nwait 1");
+        play(std::string("tap ") + title);
+    }
+    /// As a control at least that wide.
+    bool isShown(const std::string& label, float width) const {
+        return std::ranges::any_of(app.controls(), [&](const drive::ShownControl& control) {
+            return control.label == label && control.place.width() > width;
+        });
+    }
+
+    /// Where the target circle is, as the tilt ratio that puts the ball on it.
+    static engine::Vec2 circleAsTilt() {
+        engine::Object* circle = engine::findByTag(training::tags::circle);
+        return circle ? engine::Vec2(circle->localPosition()) / training::PlayerController::radius : engine::Vec2();
+    }
+    /// Aims where the circle is going, as someone does who watches it, since the board's smoothing lags.
+    engine::Vec2 towardsCircle() {
+        constexpr float leadFrames = 36;
+        const engine::Vec2 now = circleAsTilt();
+        const engine::Vec2 aim = now + (now - std::exchange(lastCircle_, now)) * leadFrames;
+        return aim;
+    }
+    static engine::Vec2 awayFromCircle() { return -glm::normalize(circleAsTilt() + engine::Vec2(0.01f, 0.02f)); }
+
+private:
+    engine::Vec2 lastCircle_;
+
+protected:
+
+    /// The score of each mode, as it was drawn for each task.
+    std::map<Mode, std::vector<float>> playToTheEnd() {
+        std::map<Mode, std::vector<float>> scores;
+        std::map<int, Mode> modes;
+        auto watch = app.beforeFrame.listen([&] {
+            engine::Object* circle = engine::findByTag(training::tags::circle);
+            if (const auto* animation = circle ? circle->get<training::circleAnimation>() : nullptr;
+                animation && animation->circleActive)
+                modes[training::TrainingFlow::currentTaskNum] = animation->currentCircleMode;
+        });
+        play("until text Total score\nwait 3");
+        const training::TaskList& queue = training::TasksLibrary::tasksQueue.value();
+        for (const auto& [number, mode] : modes)
+            scores[mode].push_back(queue.at(static_cast<std::size_t>(number))->finishedScore);
+        return scores;
+    }
+};
+
+TEST_F(TrainingJourney, OneWhoFollowsTheCircleScoresHighOnEveryModeAndOneWhoLeansAwayScoresLow) {
+    startWithBoard();
+    play("tap Training\nwait 1\ntap BuildYourOwn\ntap TaskEditor");
+    for (const auto& [footing, title] : tasksForEveryMode)
+        pick(footing, title);
+    {
+        const drive::ScriptedPlayer follower(app, [this] { return towardsCircle(); });
+        play("tap Start training");
+        const auto scores = playToTheEnd();
+        EXPECT_EQ(scores.size(), training::circleModeNames.size()) << "every mode was drawn";
+        for (const auto& [mode, each] : scores)
+            for (float score : each)
+                EXPECT_GE(score, 95) << nameOf(mode, training::circleModeNames);
+    }
+    const drive::ScriptedPlayer leaner(app, awayFromCircle);
+    play("tap Replay");
+    for (const auto& [mode, each] : playToTheEnd())
+        for (float score : each)
+            EXPECT_LT(score, 10) << nameOf(mode, training::circleModeNames);
+}
+
+} // namespace
