@@ -17,10 +17,17 @@ using Mode = TaskVimo::circleMode;
 /// One catalogue task for each movement mode, the smallest circle where there is a choice. The last moves to its top
 /// or its bottom.
 const std::vector<std::pair<const char*, const char*>> tasksForEveryMode{
-    {"Both feet", "Tandem stand"},         {"Both feet", "Squat and shift"},  {"Both feet", "Heel to toe"},
-    {"Right foot", "High knee on the right leg"}, {"Both feet", "Two-board squats"}, {"Both feet", "Overhead circles"},
-    {"Both feet", "Figure of eight"},      {"Left foot", "Side raise on the left leg"},
-    {"Right foot", "Side raise on the right leg"}, {"Both feet", "Toe or heel hold"}, {"Both feet", "Toe or heel hold"},
+    {"Both feet", "Tandem stand"},
+    {"Both feet", "Squat and shift"},
+    {"Both feet", "Heel to toe"},
+    {"Right foot", "High knee on the right leg"},
+    {"Both feet", "Two-board squats"},
+    {"Both feet", "Overhead circles"},
+    {"Both feet", "Figure of eight"},
+    {"Left foot", "Side raise on the left leg"},
+    {"Right foot", "Side raise on the right leg"},
+    {"Both feet", "Toe or heel hold"},
+    {"Both feet", "Toe or heel hold"},
     {"Both feet", "Toe or heel hold"},
 };
 
@@ -59,7 +66,6 @@ private:
     engine::Vec2 lastCircle_;
 
 protected:
-
     /// The score of each mode, as it was drawn for each task.
     std::map<Mode, std::vector<float>> playToTheEnd() {
         std::map<Mode, std::vector<float>> scores;
