@@ -1,9 +1,12 @@
 #include "drive/scripted_player.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/time.h"
+#include "records/dashboard/test_training_dashboard_manager.h"
 #include "support/journey_test.h"
 #include "training/session/circle_animation.h"
 #include "training/session/player_controller.h"
 #include "training/session/training_flow.h"
+#include "training/session/training_manager.h"
 #include "training/tasks/tasks_library.h"
 
 #include <map>
@@ -62,6 +65,10 @@ protected:
     }
     static engine::Vec2 awayFromCircle() { return -glm::normalize(circleAsTilt() + engine::Vec2(0.01f, 0.02f)); }
 
+    static const training::TaskList& queue() { return training::TasksLibrary::tasksQueue.value(); }
+
+    bool skipShown = false; ///< At some time while playing.
+
 private:
     engine::Vec2 lastCircle_;
 
@@ -71,12 +78,14 @@ protected:
         std::map<Mode, std::vector<float>> scores;
         std::map<int, Mode> modes;
         auto watch = app.beforeFrame.listen([&] {
+            if (engine::Object* flow = engine::findByTag(training::tags::flow))
+                skipShown |= flow->require<training::TrainingManager>().SkipBtn->active();
             engine::Object* circle = engine::findByTag(training::tags::circle);
             if (const auto* animation = circle ? circle->get<training::circleAnimation>() : nullptr;
                 animation && animation->circleActive)
                 modes[training::TrainingFlow::currentTaskNum] = animation->currentCircleMode;
         });
-        play("until text Total score\nwait 3");
+        play("until text Total score:\nwait 3");
         const training::TaskList& queue = training::TasksLibrary::tasksQueue.value();
         for (const auto& [number, mode] : modes)
             scores[mode].push_back(queue.at(static_cast<std::size_t>(number))->finishedScore);
@@ -94,15 +103,50 @@ TEST_F(TrainingJourney, OneWhoFollowsTheCircleScoresHighOnEveryModeAndOneWhoLean
         play("tap Start training");
         const auto scores = playToTheEnd();
         EXPECT_EQ(scores.size(), training::circleModeNames.size()) << "every mode was drawn";
+        EXPECT_TRUE(skipShown) << "an own list may be skipped through";
         for (const auto& [mode, each] : scores)
             for (float score : each)
                 EXPECT_GE(score, 95) << nameOf(mode, training::circleModeNames);
     }
     const drive::ScriptedPlayer leaner(app, awayFromCircle);
-    play("tap Replay");
-    for (const auto& [mode, each] : playToTheEnd())
-        for (float score : each)
+    play("tap Replay\nwait 3");
+    const auto scores = playToTheEnd();
+    std::size_t scored = 0;
+    for (const auto& [mode, each] : scores)
+        for (float score : each) {
+            ++scored;
             EXPECT_LT(score, 10) << nameOf(mode, training::circleModeNames);
+        }
+    EXPECT_EQ(scored, tasksForEveryMode.size());
+}
+
+TEST_F(TrainingJourney, AProtocolPlaysToItsEndWithoutSkipAndAReplayStartsEveryTraceAfresh) {
+    startWithBoard();
+    const drive::ScriptedPlayer follower(app, [this] { return towardsCircle(); });
+    play("tap Training\nwait 1\ntap Protocols\nwait 1\ntap StartProtocol");
+    EXPECT_EQ(scene(), "TrainingGame");
+    for (int run = 0; run < 2; ++run) {
+        playToTheEnd();
+        EXPECT_FALSE(skipShown) << "a skipped protocol would be saved with a better score";
+        EXPECT_TRUE(app.shows("Save"));
+        for (const training::TaskPtr& task : queue()) {
+            EXPECT_TRUE(task->taskFinishd) << task->taskName;
+            EXPECT_GE(task->finishedScore, 95) << task->taskName;
+            EXPECT_NEAR(static_cast<double>(task->xyTimes.size()), task->time / engine::Time::step, 1)
+                << task->taskName << " holds the samples of one run only";
+        }
+        if (run == 0)
+            play("tap Replay\nwait 3"); // Until the results have gone.
+    }
+}
+
+TEST_F(TrainingJourney, AQuickPresetDrawsItsTemplateForTheWholeBody) {
+    startWithKeys();
+    play("tap Training\nwait 1\ntap BuildYourOwn\ntap 10 min\ntap Medium\ntap Start training\nwait 1");
+    EXPECT_EQ(scene(), "TrainingGame");
+    EXPECT_EQ(queue().size(), 14U);
+    EXPECT_EQ(records::TestTrainingDashboardManager::chosenTaskLevel, "Medium");
+    EXPECT_EQ(records::TestTrainingDashboardManager::chosenTaskType, std::nullopt);
 }
 
 } // namespace
