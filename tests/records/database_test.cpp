@@ -1,7 +1,14 @@
 #include "records/database/sql_helper.h"
 #include "support/engine_test.h"
 
+#include <fmt/format.h>
+
+#include <csignal>
+#include <thread>
 #include <fstream>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -96,6 +103,32 @@ TEST_F(Records, RowsComeInTheOrderTheyWereStoredAndScoresAreReadWithoutTheTraces
     const std::string plan = "EXPLAIN QUERY PLAN SELECT actiontime, score FROM tasks WHERE userid = 1 AND task IN (0) "
                              "AND level IN (0) ORDER BY id";
     EXPECT_THAT(column(plan, "detail"), Contains(HasSubstr("COVERING INDEX")));
+}
+
+TEST_F(Records, AnAppKilledWhileSavingLeavesASoundDatabaseOfWholeRuns) {
+    constexpr int runLength = 10;
+    const accounts::User ada = registered("ada");
+    for (const int killAfterMs : {5, 30, 80, 150}) {
+        const pid_t saver = fork();
+        ASSERT_GE(saver, 0);
+        if (saver == 0) {
+            for (int run = 0;; ++run) {
+                training::TaskList tasks;
+                for (int i = 0; i < runLength; ++i)
+                    tasks.push_back(played(fmt::format("{}-{}", getpid(), run), 50));
+                (void)SQLhelper::saveRun(ada, tasks);
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(killAfterMs));
+        kill(saver, SIGKILL);
+        waitpid(saver, nullptr, 0);
+    }
+
+    EXPECT_THAT(column("PRAGMA integrity_check", "integrity_check"), ElementsAre("ok"));
+    const auto runs = SQLhelper::queryDatabase({"SELECT taskName, count(*) AS n FROM tasks GROUP BY taskName"});
+    EXPECT_GE(runs.size(), 4U);
+    for (const records::DataRow& run : runs)
+        EXPECT_EQ(run.integer("n"), runLength) << run.text("taskName");
 }
 
 TEST_F(Records, OnlyAPlainIdentifierNamesAGameTable) {
