@@ -106,4 +106,14 @@ TEST_F(Saving, AFailedWriteIsShownAndTheResultsWaitForAnotherTry) {
     EXPECT_EQ(taskRows("count(*)"), "1\n") << "written once however often Save is pressed";
 }
 
+TEST_F(Saving, ANameIsMeasuredInCharactersAndKeptInCapitals) {
+    play("tap User\nuntil scene Login\nwait 1\ntap NewUser\nwait 1\ntap YourName\ntype 太郎\ntap YearOfBirth\ntype "
+         "1950");
+    play("tap Register\nwait 1");
+    EXPECT_TRUE(app.shows("at least three characters")) << "two characters, though six bytes";
+    play("tap YourName\ntype 子\ntap Register\nwait 1\ntap Login\nwait 2");
+    EXPECT_EQ(shell(database(), "SELECT name FROM users"), "太郎子\n");
+    EXPECT_EQ(accounts::LoginHelper::currentUser->username, "太郎子");
+}
+
 } // namespace

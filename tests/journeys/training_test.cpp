@@ -1,3 +1,4 @@
+#include "core/navigation/master_manager.h"
 #include "drive/scripted_player.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
@@ -138,6 +139,14 @@ TEST_F(TrainingJourney, AProtocolPlaysToItsEndWithoutSkipAndAReplayStartsEveryTr
         if (run == 0)
             play("tap Replay\nwait 3"); // Until the results have gone.
     }
+}
+
+TEST_F(TrainingJourney, InTheGymViewARunWithoutAWorkoutShowsItsOwnResults) {
+    startWithKeys();
+    core::MasterManager::mainMenuMode = core::MasterManager::MainMenuMode::GymMode;
+    play("open CustomTraining\ntap Seated balance\ntap Start training\nuntil text Total score:");
+    EXPECT_EQ(scene(), "TrainingGame");
+    EXPECT_TRUE(app.shows("Replay"));
 }
 
 TEST_F(TrainingJourney, AQuickPresetDrawsItsTemplateForTheWholeBody) {
