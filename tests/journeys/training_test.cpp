@@ -3,6 +3,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
 #include "records/dashboard/test_training_dashboard_manager.h"
+#include "records/dashboard/trace_analysis.h"
 #include "support/journey_test.h"
 #include "training/session/circle_animation.h"
 #include "training/session/player_controller.h"
@@ -138,6 +139,39 @@ TEST_F(TrainingJourney, AProtocolPlaysToItsEndWithoutSkipAndAReplayStartsEveryTr
         }
         if (run == 0)
             play("tap Replay\nwait 3"); // Until the results have gone.
+    }
+}
+
+TEST_F(TrainingJourney, ABodyPartTrainingOpensWithItsTitleAndItsDashboardAveragesEachFootingOfTheRest) {
+    startWithBoard();
+    // Steady on both feet, lost on one.
+    const drive::ScriptedPlayer player(app, [this] {
+        const training::TaskPtr task = training::TrainingFlow::currentTask();
+        return task && task->footing != TaskVimo::footingOptions::bothFeet ? awayFromCircle() : towardsCircle();
+    });
+    play("tap Training\nwait 1\ntap Knee_Left\ntap StartTraining\nwait 1\ntap Easy\nuntil scene TrainingGame");
+    playToTheEnd();
+
+    ASSERT_GE(queue().size(), 4U);
+    EXPECT_TRUE(queue().front()->onlyTitle);
+    EXPECT_FALSE(app.shows("Save")) << "a body-part training is not stored";
+    const auto& dashboard =
+        *engine::findByTag(training::tags::flow)->require<training::TrainingManager>().testTrainingDashboardManager;
+    for (const auto& [footing, tile] : {std::pair{TaskVimo::footingOptions::bothFeet, dashboard.bothLeg},
+                                        {TaskVimo::footingOptions::rightFoot, dashboard.rightLeg},
+                                        {TaskVimo::footingOptions::leftFoot, dashboard.leftLeg}}) {
+        float sum = 0;
+        int count = 0;
+        for (const training::TaskPtr& task : queue())
+            if (!task->onlyTitle && task->footing == footing) {
+                sum += task->finishedScore;
+                ++count;
+            }
+        const float mean = count > 0 ? sum / static_cast<float>(count) : 0;
+        EXPECT_EQ(tile->value->text, records::wholePercentText(mean)) << nameOf(footing, training::footingNames);
+        if (footing == TaskVimo::footingOptions::bothFeet) {
+            EXPECT_GE(mean, 95) << "the opening's empty score is left out";
+        }
     }
 }
 
