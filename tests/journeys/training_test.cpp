@@ -140,6 +140,12 @@ TEST_F(TrainingJourney, AProtocolPlaysToItsEndWithoutSkipAndAReplayStartsEveryTr
         if (run == 0)
             play("tap Replay\nwait 3"); // Until the results have gone.
     }
+    EXPECT_EQ(records::TestTrainingDashboardManager::chosenTaskType, "Basic");
+
+    play("tap Back\nuntil scene MainMenu\nwait 1\ntap Tests\nwait 1\ntap Static\ntap BothFeet\ntap ChooseLevel\n"
+         "wait 1\ntap Easy\ntap StartTest\nuntil scene TrainingGame");
+    EXPECT_EQ(records::TestTrainingDashboardManager::chosenTaskType, std::nullopt) << "no key is left over";
+    EXPECT_EQ(records::TestTrainingDashboardManager::chosenTaskLevel, std::nullopt);
 }
 
 TEST_F(TrainingJourney, ABodyPartTrainingOpensWithItsTitleAndItsDashboardAveragesEachFootingOfTheRest) {
