@@ -1,4 +1,6 @@
 #include "support/engine_test.h"
+#include "training/menus/preset_launchers.h"
+#include "training/menus/protocols.h"
 #include "training/tasks/tasks_library.h"
 
 #include <map>
@@ -103,19 +105,29 @@ TEST_F(TaskDraws, TheCatalogueHasEnoughVariedTasksForEveryJointAndTemplate) {
     EXPECT_TRUE(chair && twoBoards);
 
     const training::TasksLibrary library(catalogue);
+    const auto drawsNoneTwice = [&](const core::BodyPartFlags& wanted, const training::DifficultyTemplate& levels) {
+        const auto pools = library.createListsByBodyParts(wanted);
+        std::map<Level, std::size_t> needed;
+        for (const Level level : levels)
+            ++needed[level];
+        return std::ranges::all_of(needed, [&](const auto& entry) {
+            return pools[static_cast<std::size_t>(entry.first)].size() >= entry.second;
+        });
+    };
     for (std::size_t joint = 0; joint < core::indexOf(core::bodyPartsEnum::Brain); ++joint) {
         core::BodyPartFlags wanted{};
         wanted[joint] = true;
-        const auto pools = library.createListsByBodyParts(wanted);
-        for (const auto& levels : catalogue.templates) {
-            std::map<Level, std::size_t> needed;
-            for (const Level level : levels)
-                ++needed[level];
-            for (const auto& [level, count] : needed)
-                EXPECT_GE(pools[static_cast<std::size_t>(level)].size(), count)
-                    << training::bodyPartNames[joint] << " would draw a task twice";
-        }
+        for (const auto& levels : catalogue.templates)
+            EXPECT_TRUE(drawsNoneTwice(wanted, levels)) << training::bodyPartNames[joint];
     }
+    for (const auto& area : training::loadProtocols(catalogue))
+        EXPECT_GE(area.size(), 2U);
+    const auto presets = training::StartTrainingByDifficultyArrayTimePresetsBtn::loadPresets();
+    EXPECT_EQ(presets.size(), 9U);
+    core::BodyPartFlags wholeBody;
+    wholeBody.fill(true);
+    for (const auto& preset : presets)
+        EXPECT_TRUE(drawsNoneTwice(wholeBody, preset.difficultyTemplate)) << preset.duration << " s";
 }
 
 class TraceText : public testing_support::EngineTest {};
