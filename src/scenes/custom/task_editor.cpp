@@ -27,12 +27,7 @@ constexpr kit::Place listPlace{0, 0, 872, 236};
 constexpr float sideLeft = 896;
 constexpr float sideWidth = 1216 - sideLeft - theme::margin;
 
-/// "Easy · 20 s".
-std::string factsOf(const training::TaskVimo& task) {
-    return core::text("TaskSummary", core::text(nameOf(task.Difficulty, training::difficultyNames)), task.time);
-}
-
-/// A still figure of the task with its name; the corner says what a tap does where it lies.
+/// A still figure of the task with its name and facts; the corner says what a tap does where it lies.
 void buildThumb(Object& tile) {
     tile.add<engine::Area>().setSize({thumbWidth, thumbHeight});
     kit::box(tile, theme::control, kit::inside(tile), theme::controlRadius);
@@ -40,29 +35,16 @@ void buildThumb(Object& tile) {
     training::ManAnimScript& figure = postureFigure(tile, {40, 8, 92, 102});
     figure.animationSpeed = 0;
     thumb.figure = figure;
+    thumb.title = kit::text(tile, {}, type::small.centred().in(theme::text), {8, 114, thumbWidth - 16, 52});
+    thumb.facts = kit::text(tile, {}, type::small.centred(), {8, 168, thumbWidth - 16, 24});
+    constexpr kit::Place corner{thumbWidth - 40, 10, 28, 28};
+    thumb.addMark = kit::picture(tile, "icons/plus", corner, theme::accent).object();
+    thumb.removeMark = kit::picture(tile, "icons/close", corner, theme::secondary).object();
     kit::makeButton(tile, engine::bind(thumb, &CustomThumb::AddMyself));
 }
 
-/// Fills in the words once the thumbnail knows its task.
-class ThumbWords : public engine::Component {
-public:
-    void onStart() override {
-        Object& tile = object();
-        const auto& thumb = tile.require<CustomThumb>();
-        const training::TaskVimo& task = *thumb.optionalTaskToShow;
-        kit::text(tile, task.titleKey(), type::small.centred().in(theme::text), {8, 114, thumbWidth - 16, 52});
-        kit::text(tile, kit::literal(factsOf(task)), type::small.centred(), {8, 168, thumbWidth - 16, 24});
-        const bool inStrip = tile.getInParents<PopulateTaskScroll>() != nullptr;
-        kit::picture(tile, inStrip ? "icons/plus" : "icons/close", {thumbWidth - 40, 10, 28, 28},
-                     inStrip ? theme::accent : theme::secondary);
-    }
-};
-
 engine::Template thumbTemplate() {
-    return {"TaskThumb", [](Object& tile) {
-                buildThumb(tile);
-                tile.add<ThumbWords>();
-            }};
+    return {"TaskThumb", buildThumb};
 }
 
 engine::ScrollView& sideways(Object& parent, std::string name, kit::Place place) {

@@ -1,5 +1,6 @@
 #include "training/menus/custom_thumb.h"
 
+#include "core/texts/text.h"
 #include "training/menus/custom_new_training_manager.h"
 
 namespace training {
@@ -16,8 +17,20 @@ void CustomThumb::AddMyself() {
 }
 
 void CustomThumb::showTask() {
-    if (optionalTaskToShow && figure)
+    if (!optionalTaskToShow)
+        return;
+    const TaskVimo& task = *optionalTaskToShow;
+    if (figure)
         figure->StartAnimation(optionalTaskToShow);
+    if (title)
+        title->text = core::text(task.titleKey());
+    if (facts)
+        facts->text = core::text("TaskSummary", core::text(nameOf(task.Difficulty, difficultyNames)), task.time);
+    const bool inStrip = object().getInParents<PopulateTaskScroll>() != nullptr;
+    if (addMark)
+        addMark->setActive(inStrip);
+    if (removeMark)
+        removeMark->setActive(!inStrip);
 }
 
 } // namespace training

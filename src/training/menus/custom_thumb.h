@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/text.h"
 #include "training/figure/man_anim_script.h"
 
 namespace training {
@@ -11,6 +12,8 @@ public:
     int myIndex = 0;            ///< Where it was added; kept for the reader, since the order lives in the editor.
     TaskPtr optionalTaskToShow; ///< When set, its figure shows this task.
     engine::Handle<ManAnimScript> figure;
+    engine::Handle<engine::Text> title, facts;          ///< Optional: the task's name, and its level and length.
+    engine::Handle<engine::Object> addMark, removeMark; ///< Optional: one shows in the strip, the other in the list.
 
     /// Without a figure, nothing.
     void AddMyself();
