@@ -94,6 +94,7 @@ CustomNewTrainingManager& editorList(Object& body) {
     auto& editor = view.object().add<CustomNewTrainingManager>();
     editor.thumbnailTemplate = thumbTemplate();
     editor.listContent = view.content;
+    editor.listView = view;
     editor.refPos = firstThumb;
     editor.posJumpDist = thumbPitch;
     editor.soundsLibrary = view.object().add<training::SoundsLibrary>();

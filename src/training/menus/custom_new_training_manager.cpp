@@ -6,6 +6,7 @@
 #include "training/menus/launch.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace training {
 namespace {
@@ -54,6 +55,8 @@ void CustomNewTrainingManager::AddTask(const TaskPtr& task) {
     thumb.myIndex = static_cast<int>(taskThumbs.size());
     taskThumbs.emplace_back(thumb);
     layOut();
+    if (listView)
+        listView->scrollTo(std::numeric_limits<float>::max());
     if (timePreview)
         timePreview->addTaskTime(secondsOf(*task));
 }

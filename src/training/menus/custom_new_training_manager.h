@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/template.h"
-#include "engine/ui/area.h"
+#include "engine/ui/scroll_view.h"
 #include "training/menus/custom_thumb.h"
 #include "training/menus/custom_training_time_preview.h"
 #include "training/session/sounds_library.h"
@@ -27,7 +27,8 @@ public:
     engine::Vec3 refPos{30, -35, -2};
     float posJumpDist = 100;
     engine::Vec3 refPosStarting;
-    engine::Handle<engine::Area> listContent; ///< Where the thumbnails go; by default the editor's own object.
+    engine::Handle<engine::Area> listContent;    ///< Where the thumbnails go; by default the editor's own object.
+    engine::Handle<engine::ScrollView> listView; ///< Optional: brought to the end, where a new task shows.
     engine::Handle<CustomTrainingTimePreview> timePreview;
     engine::Handle<SoundsLibrary> soundsLibrary;
     float taskAddedTimeForAnim = 8; ///< Seconds that each task adds for its slides and get-ready.
