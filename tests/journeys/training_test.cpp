@@ -181,6 +181,18 @@ TEST_F(TrainingJourney, ABodyPartTrainingOpensWithItsTitleAndItsDashboardAverage
     }
 }
 
+TEST_F(TrainingJourney, ASlowWobblyPlayerScoresOnTheEasiestLevel) {
+    startWithBoard();
+    const drive::ScriptedPlayer player(
+        app, [this] { return towardsCircle(); }, drive::slowPlayer);
+    play("tap Training\nwait 1\ntap StartTraining\nwait 1\ntap Easy\nuntil scene TrainingGame");
+    playToTheEnd();
+    for (const training::TaskPtr& task : queue())
+        if (!task->onlyTitle) {
+            EXPECT_GE(task->finishedScore, 60) << task->taskName;
+        }
+}
+
 TEST_F(TrainingJourney, InTheGymViewARunWithoutAWorkoutShowsItsOwnResults) {
     startWithKeys();
     core::MasterManager::mainMenuMode = core::MasterManager::MainMenuMode::GymMode;
