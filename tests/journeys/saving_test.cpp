@@ -46,6 +46,12 @@ protected:
         play("tap NewUser\nwait 1\ntap YourName\ntype " + name + "\ntap YearOfBirth\ntype 1950\ntap Register\nwait 1");
         play("tap Login\nwait 2\ntap Continue");
     }
+    static accounts::LoginHelper& helper() {
+        for (engine::Object* object : engine::allObjects())
+            if (auto* found = object->get<accounts::LoginHelper>())
+                return *found;
+        throw std::runtime_error("no login screen");
+    }
     bool showsControl(const std::string& name) const {
         return std::ranges::any_of(app.controls(), [&](const auto& control) { return control.name == name; });
     }
@@ -104,6 +110,33 @@ TEST_F(Saving, AFailedWriteIsShownAndTheResultsWaitForAnotherTry) {
     EXPECT_FALSE(app.shows("Not saved"));
     engine::findByTag(training::tags::flow)->require<training::TrainingManager>().save();
     EXPECT_EQ(taskRows("count(*)"), "1\n") << "written once however often Save is pressed";
+}
+
+TEST_F(Saving, ARegistrationOrLoginThatCannotBeTakenSaysWhyAndStoresNothing) {
+    play("tap User\nuntil scene Login\nwait 1");
+    registerAndLogIn("Zoe");
+    play("until scene MainMenu\nwait 1\ntap User\nuntil scene Login\nwait 1\ntap LogOut\nwait 1\ntap NewUser\nwait 1");
+    const std::vector<std::tuple<std::string, std::string, std::string>> refused{
+        {"Al", "1950", "at least three characters"},
+        {"Ada!", "1950", "cannot contain"},
+        {"Ada", "195", "four digits"},
+        {"Ada", "1850", "four digits"},
+        {"zoe", "1950", "name is taken"},
+    };
+    for (const auto& [name, year, why] : refused) {
+        helper().error->setActive(false); // So that the last message cannot answer for this one.
+        helper().registerName->setText(name);
+        helper().registerYear->setText(year);
+        play("tap Register\nwait 0.5");
+        EXPECT_TRUE(app.shows(why)) << name << ", " << year;
+    }
+    EXPECT_EQ(shell(database(), "SELECT count(*) FROM users"), "1\n");
+
+    play("tap AlreadyRegistered\nwait 1");
+    helper().loginName->setText("Nobody");
+    play("tap Login\nwait 0.5");
+    EXPECT_TRUE(app.shows("Nobody has that name"));
+    EXPECT_FALSE(accounts::LoginHelper::currentUser);
 }
 
 TEST_F(Saving, ANameIsMeasuredInCharactersAndKeptInCapitals) {
