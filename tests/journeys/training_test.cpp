@@ -193,6 +193,18 @@ TEST_F(TrainingJourney, ASlowWobblyPlayerScoresOnTheEasiestLevel) {
         }
 }
 
+TEST_F(TrainingJourney, TheGentleListPlaysItsSuggestionAsATestThatCanBeSaved) {
+    startWithKeys();
+    play("tap Training\nwait 1\ntap BuildYourOwn\ntap ListEditor\ntap Start training\nuntil scene TrainingGame");
+    EXPECT_EQ(core::MasterManager::gameType, core::MasterManager::GameType::test);
+    std::vector<std::string> names;
+    for (const training::TaskPtr& task : queue())
+        names.push_back(task->taskName);
+    EXPECT_THAT(names, ElementsAre("SeatedHold", "SeatedRock", "SeatedSideTilt", "SupportedStand"));
+    playToTheEnd();
+    EXPECT_TRUE(app.shows("Save"));
+}
+
 TEST_F(TrainingJourney, InTheGymViewARunWithoutAWorkoutShowsItsOwnResults) {
     startWithKeys();
     core::MasterManager::mainMenuMode = core::MasterManager::MainMenuMode::GymMode;
