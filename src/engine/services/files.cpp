@@ -62,7 +62,11 @@ std::optional<std::string> readFile(const fs::path& file) {
     return bytes;
 }
 
-std::error_code writeFileAtomically(const fs::path& file, std::string_view bytes) {
+namespace {
+
+/// Writes a draft beside the file and hands it to `publish`, which gives it the file's name.
+std::error_code writeThroughDraft(const fs::path& file, std::string_view bytes,
+                                  int (*publish)(const char*, const char*)) {
     const fs::path folder = file.has_parent_path() ? file.parent_path() : ".";
     std::error_code error;
     fs::create_directories(folder, error);
@@ -74,7 +78,7 @@ std::error_code writeFileAtomically(const fs::path& file, std::string_view bytes
     const Descriptor draft(::mkostemp(draftName.data(), O_CLOEXEC));
     if (!draft.isOpen())
         return lastError();
-    if (!writeAndSync(draft, bytes) || ::rename(draftName.c_str(), file.c_str()) != 0) {
+    if (!writeAndSync(draft, bytes) || publish(draftName.c_str(), file.c_str()) != 0) {
         error = lastError();
         ::unlink(draftName.c_str());
         return error;
@@ -84,6 +88,25 @@ std::error_code writeFileAtomically(const fs::path& file, std::string_view bytes
     if (const Descriptor entries(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)); entries.isOpen())
         ::fsync(entries.number());
     return {};
+}
+
+/// A second name for the draft fails if the file exists, whoever made it in the meantime; the draft's goes.
+int linkAndDropDraft(const char* draft, const char* file) {
+    const int result = ::link(draft, file);
+    const int failure = errno;
+    ::unlink(draft);
+    errno = failure;
+    return result;
+}
+
+} // namespace
+
+std::error_code writeFileAtomically(const fs::path& file, std::string_view bytes) {
+    return writeThroughDraft(file, bytes, ::rename);
+}
+
+std::error_code createFileAtomically(const fs::path& file, std::string_view bytes) {
+    return writeThroughDraft(file, bytes, linkAndDropDraft);
 }
 
 std::optional<fs::path> pathInside(const fs::path& folder, std::string_view name) {

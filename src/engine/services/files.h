@@ -15,6 +15,9 @@ std::optional<std::string> readFile(const std::filesystem::path& file);
 /// folders that are missing. Only the user can read the file. Returns what went wrong, if anything.
 [[nodiscard]] std::error_code writeFileAtomically(const std::filesystem::path& file, std::string_view bytes);
 
+/// The same for a new file: one that exists, whatever it holds, is left alone and gives `errc::file_exists`.
+[[nodiscard]] std::error_code createFileAtomically(const std::filesystem::path& file, std::string_view bytes);
+
 /// `folder / name`; nothing if the name is absolute or climbs with "..".
 std::optional<std::filesystem::path> pathInside(const std::filesystem::path& folder, std::string_view name);
 

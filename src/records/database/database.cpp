@@ -1,5 +1,6 @@
 #include "records/database/database.h"
 
+#include "engine/services/files.h"
 #include "engine/services/log.h"
 #include "engine/services/number_text.h"
 #include "engine/services/resources.h"
@@ -78,7 +79,10 @@ bool copyTemplate(std::string_view name, const std::filesystem::path& file) {
         engine::log::error(fmt::format("The template of {} cannot be read", name));
         return false;
     }
-    const std::error_code failure = engine::writeFileAtomically(file, *bytes);
+    // Another copy of the app may have made it meanwhile, and may already keep records in it.
+    const std::error_code failure = engine::createFileAtomically(file, *bytes);
+    if (failure == std::errc::file_exists)
+        return true;
     if (failure)
         engine::log::error(fmt::format("{} cannot be created: {}", name, failure.message()));
     return !failure;

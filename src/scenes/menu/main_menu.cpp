@@ -79,6 +79,7 @@ void addMenuScenes(engine::Scenes& catalogue) {
     catalogue.add(ScenesStrings::Protocols, buildProtocols);
     catalogue.add(ScenesStrings::CustomMenu, buildCustomMenu);
     catalogue.add(ScenesStrings::CustomTrainingLowFunction, buildListEditor);
+    catalogue.add(ScenesStrings::CustomTraining, buildTaskEditor);
 }
 
 } // namespace scenes

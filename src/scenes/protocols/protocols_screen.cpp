@@ -35,6 +35,7 @@ void showTasks(Object& strip, const ProtocolTaskList& protocol) {
 
 ProtocolBtn& detailCard(Object& card) {
     auto& chosen = card.add<ProtocolBtn>();
+    chosen.protocolStartManager = card.add<training::ProtocolStart>();
     kit::picture(card, "icons/info", {theme::margin, 398, 32, 32}, theme::highlight);
     chosen.descriptionTextBoxes = {
         kit::text(card, {}, type::heading, {theme::margin, 20, inner, 44}),

@@ -15,7 +15,9 @@ struct ProtocolTaskList {
 /// Those of data/tasks/protocols.json, by sub-menu. Throws `engine::JsonError`.
 std::vector<std::vector<ProtocolTaskList>> loadProtocols(const TaskCatalogue& catalogue);
 
-struct ProtocolStart {
+/// Starts the protocols of a screen.
+class ProtocolStart : public engine::Component {
+public:
     /// Does nothing with an empty one.
     static void StartProtocolListInGO(const ProtocolTaskList& protocol);
 };
@@ -23,6 +25,7 @@ struct ProtocolStart {
 /// Describes the chosen protocol, and starts it.
 class ProtocolBtn : public engine::Component {
 public:
+    engine::Handle<ProtocolStart> protocolStartManager; ///< Optional: the starting is the same for every screen.
     ProtocolTaskList protocol;
     std::vector<engine::Handle<engine::Text>> descriptionTextBoxes;
     engine::Signal<const ProtocolTaskList&> protocolChosen;
