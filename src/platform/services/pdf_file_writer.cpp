@@ -1,0 +1,143 @@
+#include "platform/services/pdf_file_writer.h"
+
+#include <QBuffer>
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSvgRenderer>
+
+#include <stdexcept>
+
+namespace platform {
+namespace {
+
+using engine::PdfPage;
+
+/// So that one painter unit is one point.
+constexpr int pointsPerInch = 72;
+/// The least share of its size that a text shrinks to before it is let run over its box.
+constexpr qreal smallestShare = 0.5;
+
+QColor toQColor(engine::Color color) {
+    return QColor::fromRgbF(color.r, color.g, color.b, color.a);
+}
+
+class PageDrawing {
+public:
+    PageDrawing(QPainter& painter, float pageHeight) : painter_(painter), height_(pageHeight) {}
+
+    QRectF place(engine::Rect box) const { return {box.min.x, height_ - box.max.y, box.width(), box.height()}; }
+
+    void draw(const PdfPage::Picture& picture) {
+        if (!picture.svg.empty()) {
+            QSvgRenderer art(QString::fromStdString(picture.svg.string()));
+            if (!art.isValid())
+                throw std::runtime_error("Cannot read the picture " + picture.svg.string());
+            art.render(&painter_, place(picture.box));
+            return;
+        }
+        const QImage image = QImage::fromData(reinterpret_cast<const uchar*>(picture.jpeg.data()),
+                                              static_cast<int>(picture.jpeg.size()), "JPEG");
+        if (image.isNull())
+            throw std::runtime_error("Cannot read a picture for the report");
+        painter_.drawImage(place(picture.box), image);
+    }
+
+    void draw(const PdfPage::Box& box) {
+        const QRectF rect = place(box.box);
+        if (box.fill.a > 0)
+            painter_.fillRect(rect, toQColor(box.fill));
+        if (box.border > 0) {
+            painter_.setPen(QPen(toQColor(box.borderColor), box.border));
+            painter_.setBrush(Qt::NoBrush);
+            // A pen is centred on its line, so the outline is drawn half a width inside to stay in the box.
+            const qreal half = box.border / 2;
+            painter_.drawRect(rect.adjusted(half, half, -half, -half));
+        }
+    }
+
+    void draw(const PdfPage::Text& text, const QString& family) {
+        const QString letters = QString::fromStdString(text.text);
+        QFont font(family);
+        font.setStyleStrategy(QFont::NoFontMerging);
+        font.setBold(text.bold);
+        font.setPointSizeF(text.size);
+        const qreal width = QFontMetricsF(font, painter_.device()).horizontalAdvance(letters);
+        if (width > text.box.width() && width > 0)
+            font.setPointSizeF(text.size * std::max(smallestShare, text.box.width() / width));
+        painter_.setFont(font);
+        painter_.setPen(toQColor(text.color));
+        const Qt::Alignment along = text.align == engine::Align::Start    ? Qt::AlignLeft
+                                    : text.align == engine::Align::Centre ? Qt::AlignHCenter
+                                                                          : Qt::AlignRight;
+        painter_.drawText(place(text.box), static_cast<int>(along | Qt::AlignVCenter | Qt::TextDontClip), letters);
+    }
+
+private:
+    QPainter& painter_;
+    float height_;
+};
+
+bool hasAll(const QRawFont& font, const QString& text) {
+    for (const char32_t letter : text.toUcs4())
+        if (!QChar::isSpace(letter) && !font.supportsCharacter(letter))
+            return false;
+    return true;
+}
+
+} // namespace
+
+const PdfFileWriter::Font& PdfFileWriter::font(const std::filesystem::path& file) {
+    if (const auto known = fonts_.find(file); known != fonts_.end())
+        return known->second;
+    const QString name = QString::fromStdString(file.string());
+    const int id = QFontDatabase::addApplicationFont(name);
+    const QStringList families = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
+    if (families.isEmpty())
+        throw std::runtime_error("Cannot read the font " + file.string());
+    return fonts_.emplace(file, Font{families.front(), QRawFont(name, pointsPerInch)}).first->second;
+}
+
+const PdfFileWriter::Font& PdfFileWriter::fontFor(const PdfPage::Text& text, const engine::PdfDocument& document) {
+    const Font& own = font(text.font);
+    const QString letters = QString::fromStdString(text.text);
+    if (hasAll(own.letters, letters))
+        return own;
+    for (const std::filesystem::path& file : document.fallbackFonts)
+        if (const Font& other = font(file); hasAll(other.letters, letters))
+            return other;
+    return own;
+}
+
+std::string PdfFileWriter::render(const engine::PdfDocument& document) {
+    QBuffer bytes;
+    bytes.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&bytes);
+    writer.setResolution(pointsPerInch);
+    writer.setTitle(QString::fromStdString(document.title));
+    writer.setCreator("ViMo");
+    writer.setPageSize(QPageSize(QSizeF(document.pageSize.x, document.pageSize.y), QPageSize::Point));
+    writer.setPageMargins({});
+
+    QPainter painter;
+    if (!painter.begin(&writer))
+        throw std::runtime_error("Cannot start a PDF file");
+    PageDrawing drawing(painter, document.pageSize.y);
+    bool first = true;
+    for (const PdfPage& page : document.pages) {
+        if (!std::exchange(first, false))
+            writer.newPage();
+        for (const PdfPage::Picture& picture : page.pictures)
+            drawing.draw(picture);
+        for (const PdfPage::Box& box : page.boxes)
+            drawing.draw(box);
+        for (const PdfPage::Text& text : page.texts)
+            drawing.draw(text, fontFor(text, document).family);
+    }
+    painter.end();
+    return bytes.data().toStdString();
+}
+
+} // namespace platform
