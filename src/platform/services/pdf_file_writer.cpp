@@ -58,34 +58,46 @@ public:
         }
     }
 
-    void draw(const PdfPage::Text& text, const QString& family) {
-        const QString letters = QString::fromStdString(text.text);
-        QFont font(family);
-        font.setStyleStrategy(QFont::NoFontMerging);
-        font.setBold(text.bold);
-        font.setPointSizeF(text.size);
-        const qreal width = QFontMetricsF(font, painter_.device()).horizontalAdvance(letters);
-        if (width > text.box.width() && width > 0)
-            font.setPointSizeF(text.size * std::max(smallestShare, text.box.width() / width));
-        painter_.setFont(font);
+    void draw(const PdfPage::Text& text, const std::vector<PdfFileWriter::Run>& runs) {
+        if (runs.empty())
+            return;
+        const auto fontOf = [&](const PdfFileWriter::Run& run, qreal size) {
+            QFont font(run.font->family);
+            font.setStyleStrategy(QFont::NoFontMerging);
+            font.setBold(text.bold);
+            font.setPointSizeF(size);
+            return font;
+        };
+        const auto widthAt = [&](qreal size) {
+            qreal width = 0;
+            for (const PdfFileWriter::Run& run : runs)
+                width += QFontMetricsF(fontOf(run, size), painter_.device()).horizontalAdvance(run.letters);
+            return width;
+        };
+        qreal size = text.size;
+        if (const qreal width = widthAt(size); width > text.box.width() && width > 0)
+            size *= std::max(smallestShare, text.box.width() / width);
+
+        const QRectF box = place(text.box);
+        const qreal width = widthAt(size);
+        qreal x = text.align == engine::Align::Start    ? box.left()
+                  : text.align == engine::Align::Centre ? box.center().x() - width / 2
+                                                        : box.right() - width;
+        const QFontMetricsF first(fontOf(runs.front(), size), painter_.device());
+        const qreal baseline = box.center().y() + (first.ascent() - first.descent()) / 2;
         painter_.setPen(toQColor(text.color));
-        const Qt::Alignment along = text.align == engine::Align::Start    ? Qt::AlignLeft
-                                    : text.align == engine::Align::Centre ? Qt::AlignHCenter
-                                                                          : Qt::AlignRight;
-        painter_.drawText(place(text.box), static_cast<int>(along | Qt::AlignVCenter | Qt::TextDontClip), letters);
+        for (const PdfFileWriter::Run& run : runs) {
+            const QFont font = fontOf(run, size);
+            painter_.setFont(font);
+            painter_.drawText(QPointF(x, baseline), run.letters);
+            x += QFontMetricsF(font, painter_.device()).horizontalAdvance(run.letters);
+        }
     }
 
 private:
     QPainter& painter_;
     float height_;
 };
-
-bool hasAll(const QRawFont& font, const QString& text) {
-    for (const char32_t letter : text.toUcs4())
-        if (!QChar::isSpace(letter) && !font.supportsCharacter(letter))
-            return false;
-    return true;
-}
 
 } // namespace
 
@@ -100,15 +112,27 @@ const PdfFileWriter::Font& PdfFileWriter::font(const std::filesystem::path& file
     return fonts_.emplace(file, Font{families.front(), QRawFont(name, pointsPerInch)}).first->second;
 }
 
-const PdfFileWriter::Font& PdfFileWriter::fontFor(const PdfPage::Text& text, const engine::PdfDocument& document) {
+std::vector<PdfFileWriter::Run> PdfFileWriter::runsOf(const PdfPage::Text& text, const engine::PdfDocument& document) {
     const Font& own = font(text.font);
+    std::vector<Run> runs;
     const QString letters = QString::fromStdString(text.text);
-    if (hasAll(own.letters, letters))
-        return own;
-    for (const std::filesystem::path& file : document.fallbackFonts)
-        if (const Font& other = font(file); hasAll(other.letters, letters))
-            return other;
-    return own;
+    for (const char32_t letter : letters.toUcs4()) {
+        const Font* chosen = &own;
+        // Spaces and the like go with whatever comes before them.
+        if (!QChar::isSpace(letter) && !own.letters.supportsCharacter(letter)) {
+            for (const std::filesystem::path& file : document.fallbackFonts)
+                if (const Font& other = font(file); other.letters.supportsCharacter(letter)) {
+                    chosen = &other;
+                    break;
+                }
+        } else if (QChar::isSpace(letter) && !runs.empty()) {
+            chosen = runs.back().font;
+        }
+        if (runs.empty() || runs.back().font != chosen)
+            runs.push_back({{}, chosen});
+        runs.back().letters += QString::fromUcs4(&letter, 1);
+    }
+    return runs;
 }
 
 std::string PdfFileWriter::render(const engine::PdfDocument& document) {
@@ -134,7 +158,7 @@ std::string PdfFileWriter::render(const engine::PdfDocument& document) {
         for (const PdfPage::Box& box : page.boxes)
             drawing.draw(box);
         for (const PdfPage::Text& text : page.texts)
-            drawing.draw(text, fontFor(text, document).family);
+            drawing.draw(text, runsOf(text, document));
     }
     painter.end();
     return bytes.data().toStdString();

@@ -65,29 +65,32 @@ void PDFGenerater::onStart() {
     start(copyFonts());
 }
 
-bool PDFGenerater::fontsCopied() {
-    return fs::is_regular_file(dataFolder() / fontFiles.back());
-}
-
-void PDFGenerater::copyFont(std::string_view name) {
+bool PDFGenerater::copyFont(std::string_view name) {
     const fs::path target = dataFolder() / name;
-    const std::optional<std::string> bytes = engine::resources().read(fontFolder + std::string(name));
+    const std::string packaged = fontFolder + std::string(name);
+    std::error_code unknown;
+    if (const std::optional<std::string> source = engine::resources().path(packaged);
+        source && fs::file_size(target, unknown) == fs::file_size(*source, unknown))
+        return false;
+    const std::optional<std::string> bytes = engine::resources().read(packaged);
     if (!bytes)
         throw std::runtime_error(fmt::format("The app's data lack the font {}", name));
-    std::error_code unknown;
-    if (fs::file_size(target, unknown) == bytes->size())
-        return;
     // Written whole or not at all, so that a copy cut short leaves no half font behind.
     if (const std::error_code failure = engine::writeFileAtomically(target, *bytes))
         throw std::runtime_error(fmt::format("Cannot copy the font {}: {}", name, failure.message()));
+    return true;
 }
 
 engine::Routine PDFGenerater::copyFonts() {
-    if (fontsCopied())
-        co_return;
+    // A copy that was cut short, even in the last font, is finished: every font is held to its packaged size.
     for (const char* name : fontFiles) {
-        copyFont(name);
-        co_await engine::nextFrame();
+        try {
+            if (copyFont(name))
+                co_await engine::nextFrame();
+        } catch (const std::exception& error) {
+            ManagerScript::logcatError("{}", error.what());
+            co_return;
+        }
     }
 }
 
@@ -97,9 +100,11 @@ ReportFonts PDFGenerater::reportFonts() {
     if (std::ranges::find(fontFiles, code + ".ttf") == fontFiles.end())
         code = core::LocalizationManager::defaultFont;
     ReportFonts fonts{.text = folder / (code + ".ttf")};
-    for (const char* name : fontFiles)
+    // A name in another script than the language's is set in the font of a language that writes it: the Latin and
+    // Cyrillic one, then Japanese, Chinese, Korean and Greek.
+    for (const char* name :
+         {"RomanCyrillic_Std.ttf", "NikkyouSans-B6aV.ttf", "LongCang-Regular.ttf", "BMEULJIROTTF.ttf", "arialuni.ttf"})
         fonts.fallbacks.push_back(folder / name);
-    std::ranges::rotate(fonts.fallbacks, fonts.fallbacks.end() - 1);
     fonts.standard = engine::resources().path(standardFont).value_or(standardFont);
     fonts.standardItalic = engine::resources().path(standardItalicFont).value_or(standardItalicFont);
     return fonts;

@@ -13,7 +13,7 @@ namespace records {
 /// folder, and opens it.
 class PDFGenerater : public engine::Component {
 public:
-    /// Copied from the app's data into the data folder, the last one last: its presence marks the copy done.
+    /// Copied from the app's data into the data folder in this order, one a frame.
     static constexpr std::array fontFiles{
         "AndikaNewBasic-B.ttf", "arialuni.ttf",         "BMEULJIROTTF.ttf",     "coolvetica compressed rg.ttf",
         "Jaycons.ttf",          "LongCang-Regular.ttf", "NikkyouSans-B6aV.ttf", "RomanCyrillic_Std.ttf"};
@@ -59,9 +59,9 @@ public:
     static std::vector<ReportTable> tasksListTopdfTableList(const training::TaskList& tasks);
     static ReportTable createTable();
 
-    /// Copies the fonts that are missing or differ. A copy cut short is finished the next time.
-    static void copyFont(std::string_view name);
-    static bool fontsCopied();
+    /// Copies the font from the app's data unless the data folder has it whole; says whether it did. Throws
+    /// `std::runtime_error` when it cannot.
+    static bool copyFont(std::string_view name);
     /// The report fonts in the data folder, by the chosen language; the default for an unknown code.
     static ReportFonts reportFonts();
 

@@ -16,12 +16,18 @@ constexpr float pickerWidth = 560;
 constexpr float headHeight = theme::touch;
 constexpr float textInset = 24;
 
-/// Shown while the user has no stored test, over the trace's card.
+/// Says what to do while the user has no stored test, in place of the trace and of what shares it.
 class ShowWhenNoTests : public engine::Component {
 public:
     engine::Handle<RawDataStatistics> viewer;
+    std::vector<engine::Handle<Object>> hiddenThen;
 
-    void onStart() override { object().setActive(viewer->tasks().empty()); }
+    void onStart() override {
+        const bool none = viewer->tasks().empty();
+        object().setActive(none);
+        for (const auto& other : hiddenThen)
+            other->setActive(!none);
+    }
 };
 
 } // namespace
@@ -29,7 +35,8 @@ public:
 void buildRawData(engine::Scene& scene) {
     const kit::Page page = kit::page(scene, "RawData", RawDataStatistics::exit);
     auto& viewer = page.screen.add<RawDataStatistics>();
-    kit::primaryButton(page.actions, "ShareTrace", records::ShareApp::shareText, {.width = 240});
+    Object& share =
+        kit::primaryButton(page.actions, "ShareTrace", records::ShareApp::shareText, {.width = 240}).object();
 
     const float width = kit::bodyPlace.width;
     viewer.title = kit::text(page.body, {}, type::heading, {0, 0, width - pickerWidth - theme::gap, headHeight});
@@ -48,7 +55,9 @@ void buildRawData(engine::Scene& scene) {
 
     Object& none = kit::holder(card, "NoTests");
     kit::emptyState(none, "list", "NoTestsYet", "NoTestsAdvice");
-    none.add<ShowWhenNoTests>().viewer = viewer;
+    auto& hint = none.add<ShowWhenNoTests>();
+    hint.viewer = viewer;
+    hint.hiddenThen = {share, lines.view.object().parent()};
 }
 
 } // namespace scenes
