@@ -15,6 +15,22 @@ constexpr float listSide = 16;
 constexpr kit::Place listPlace{listSide, 356, sidebarWidth - 2 * listSide, 236};
 constexpr float buttonHeight = 72;
 
+/// The screen under the zoom view would be drawn for nothing, so it is switched off while the view is open.
+class CoversScreen : public engine::Component {
+public:
+    std::vector<engine::Handle<Object>> covered;
+
+    void onEnable() override { showCovered(false); }
+    void onDisable() override { showCovered(true); }
+
+private:
+    void showCovered(bool shown) {
+        for (const auto& object : covered)
+            if (object)
+                object->setActive(shown);
+    }
+};
+
 void buildListButton(Object& object) {
     object.add<engine::Area>().place({.height = buttonHeight});
     auto& plate = object.add<engine::Image>();
@@ -30,6 +46,10 @@ void buildListButton(Object& object) {
 records::StatsOneDifficultyZoom& statsZoomView(engine::Object& screen, records::StatisticsB& statistics) {
     Object& root = kit::box(screen, theme::background, {0, 0, 1280, 720}).object();
     root.name = "Zoom";
+    auto& covers = root.add<CoversScreen>();
+    for (Object* other : screen.children())
+        if (other != &root)
+            covers.covered.push_back(*other);
     root.require<engine::Image>().blocksPointer = true;
     auto& zoom = root.add<records::StatsOneDifficultyZoom>();
     zoom.content = root;
