@@ -3,6 +3,7 @@
 #include "core/navigation/vimo_app.h"
 #include "engine/services/files.h"
 #include "engine/services/locale.h"
+#include "engine/services/pdf.h"
 #include "engine/services/resources.h"
 #include "engine/services/scripted_device.h"
 #include "records/reports/intent.h"
@@ -59,7 +60,9 @@ protected:
         for (std::size_t line = 2, start = 0; (start = fonts.find('\n', start) + 1) < fonts.size(); ++line) {
             const std::string font = fonts.substr(start, fonts.find('\n', start) - start);
             if (line > 2 && !font.empty()) {
-                EXPECT_THAT(font, ContainsRegex("CID TrueType +Identity-H +yes +(yes|no) +yes")) << fonts;
+                EXPECT_THAT(font, ContainsRegex(std::string("CID TrueType +") + engine::PdfWriter::fontEncoding +
+                                                " +yes +(yes|no) +yes"))
+                    << fonts;
             }
         }
         return run("pdftotext -layout '" + report() + "' -").first;

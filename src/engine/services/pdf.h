@@ -58,6 +58,10 @@ struct PdfDocument {
 /// Makes PDF files.
 class PdfWriter : public Service {
 public:
+    /// How every font is embedded: as a subset addressed by glyph, so that a text of any script fits, with a map back
+    /// to its characters, so that it can be selected and searched.
+    static constexpr const char* fontEncoding = "Identity-H";
+
     /// The bytes of the file, which the caller stores as it sees fit. Throws `std::runtime_error`, naming the file,
     /// when a font or a picture cannot be read.
     virtual std::string render(const PdfDocument& document) = 0;

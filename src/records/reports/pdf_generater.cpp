@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 constexpr std::size_t tileColumns = 5;
 constexpr float tilePaddingAbove = 50;
 constexpr float font_title = 14, font_value = 20;
-constexpr float summarySize = 30, summaryPaddingAbove = 300;
+constexpr float summarySize = 30, table_placing = 300; ///< Above the summary, below the header.
 constexpr float sectionSize = 30, sectionSpaceAfter = 60;
 constexpr float headerCellSize = 12, scoreCellSize = 8, tablecell_padding = 5, cellBorder = 1;
 /// Above and below a score, so that a whole table of 36 rows fits on the page under its section's title.
@@ -194,7 +194,7 @@ void PDFGenerater::GenerateoverviewReport() {
         {centred(core::text("StaticTests"), summarySize), centred(core::text("DynamicTests"), summarySize)},
         {centred(std::to_string(statics.size()), summarySize), centred(std::to_string(dynamics.size()), summarySize)}};
     for (ReportCell& cell : summary.rows.front())
-        cell.paddingAbove = summaryPaddingAbove;
+        cell.paddingAbove = table_placing;
     layout.table(summary);
 
     for (const auto& [key, tasks] : {std::pair{"StaticTests", &statics}, std::pair{"DynamicTests", &dynamics}}) {

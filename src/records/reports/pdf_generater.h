@@ -27,8 +27,9 @@ public:
         float pageX, pageY;
     };
     static constexpr engine::Vec2 pictureSize{800, 450};
-    static constexpr Cut graphCut{225, 20, 530, 100, 32, 300};
-    static constexpr Cut routeCut{200, 140, 200, 200, 197, 30};
+    static constexpr float graph_y_from_bottom = 300, trace_y_from_bottom = 30;
+    static constexpr Cut graphCut{225, 20, 530, 100, 32, graph_y_from_bottom};
+    static constexpr Cut routeCut{200, 140, 200, 200, 197, trace_y_from_bottom};
     /// The screen is taken at this many times the picture's size, so that the cuts stay sharp on paper.
     static constexpr int sharpness = 3;
     static constexpr std::size_t numof_rows = 37; ///< A result table's rows, with its header.
