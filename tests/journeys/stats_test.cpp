@@ -52,7 +52,7 @@ TEST_F(Statistics, DrawOneLineForEachFootingThatHasTestsAndTheMeansOnTheRing) {
         for (const auto& graph : *graphs)
             lines += linesOf(graph);
     EXPECT_EQ(lines, 2u) << "the other footings draw nothing";
-    EXPECT_THAT(statistics->AvaregeBoth->values(), ElementsAre(70, 0, 30));
+    EXPECT_THAT(statistics->AvaregeBoth->values(), ElementsAre(70, records::RingGraph::noValue, 30));
     EXPECT_THAT(texts(), Contains("No tests yet").Times(4));
 }
 

@@ -26,9 +26,10 @@ void GraphSeries::paint(engine::Painter& painter) const {
             painter.fillBox(Rect::around(place, Vec2(pointSize)), squarePoints ? 0 : pointSize / 2, color);
     if (!showValues)
         return;
-    const float height = graph.labelStyle.size * 1.3f;
+    // The text hangs from the top of its box, which is just its height above the point.
+    const float height = graph.labelStyle.size * 1.15f;
     for (std::size_t i = 0; i < places.size(); ++i) {
-        const Vec2 foot = places[i] + Vec2{0, pointSize / 2 + labelGap / 2};
+        const Vec2 foot = places[i] + Vec2{0, pointSize / 2 + labelGap / 4};
         painter.drawText(engine::floatText(points[i].y), graph.labelStyle,
                          {foot - Vec2{height * 2, 0}, foot + Vec2{height * 2, height}}, false, color);
     }

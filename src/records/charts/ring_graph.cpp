@@ -61,8 +61,8 @@ void RingGraph::paintLegend(engine::Painter& painter, Rect row) const {
         const float left = row.min.x + width * static_cast<float>(ring);
         const std::string name = ring < labels.size() ? labels[ring] : std::string();
         painter.drawText(name, label, {{left, middle}, {left + width, row.max.y}}, false, labelColor);
-        painter.drawText(wholePercentText(values_[ring]), value, {{left, row.min.y}, {left + width, middle}}, false,
-                         colorOf(ring));
+        const std::string shown = values_[ring] < 0 ? "–" : wholePercentText(values_[ring]);
+        painter.drawText(shown, value, {{left, row.min.y}, {left + width, middle}}, false, colorOf(ring));
     }
 }
 

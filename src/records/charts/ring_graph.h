@@ -9,6 +9,8 @@ namespace records {
 class RingGraph : public engine::Widget {
 public:
     static constexpr float fillSeconds = 0.9f;
+    /// A value for which there is none: its ring stays empty, and its legend shows a dash.
+    static constexpr float noValue = -1;
 
     std::vector<std::string> labels;
     std::vector<engine::Color> colors; ///< By ring; repeated when there are fewer than values.

@@ -84,8 +84,14 @@ void StatisticsB::onStart() {
     labelLoneSeries();
 
     std::vector<float> means;
-    for (int level = 0; level < static_cast<int>(training::difficultyCount); ++level)
-        means.push_back(SQLhelper::getBalanceAvaregeBoth(*user, level));
+    for (int level = 0; level < static_cast<int>(training::difficultyCount); ++level) {
+        const float mean = SQLhelper::getBalanceAvaregeBoth(*user, level);
+        const auto index = static_cast<std::size_t>(level);
+        const bool none = StaticOverview[index] && StaticOverview[index]->series().empty() && DynamicOverview[index] &&
+                          DynamicOverview[index]->series().empty();
+        // A level without tests has no mean, which 0% would misstate.
+        means.push_back(none ? RingGraph::noValue : mean);
+    }
     if (AvaregeBoth)
         setRingGraph(*AvaregeBoth, means, ringLabels);
 }

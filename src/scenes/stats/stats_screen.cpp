@@ -78,7 +78,8 @@ void addRing(Object& side, StatisticsB& statistics) {
     kit::text(card, "MeanScores", type::label, {cardInset, 12, sideWidth - 2 * cardInset, 36});
     auto& ring = kit::holder(card, "Ring", {cardInset / 2, 56, sideWidth - cardInset, ringCardHeight - 72})
                      .add<records::RingGraph>();
-    ring.colors = {theme::accent, theme::series, theme::highlight};
+    // As on the level cards of the main menu.
+    ring.colors = {theme::accent, theme::highlight, theme::danger};
     ring.trackColor = theme::control;
     ring.ringWidth = 16;
     ring.labelStyle = type::small.style;
