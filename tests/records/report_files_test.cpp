@@ -44,6 +44,10 @@ std::size_t countOf(const std::string& text, const std::string& part) {
 
 /// The Stats screen of a signed-in user, and the report it writes.
 class Reports : public testing_support::JourneyTest {
+public:
+    /// A window much smaller than the screen, which the pictures must not follow.
+    Reports() : JourneyTest({.size = {640, 360}}) {}
+
 protected:
     void open(std::string_view name, const std::vector<StoredTest>& tests) {
         testing_support::signInWithTests(name, tests);
@@ -97,8 +101,10 @@ TEST_F(Reports, NamesInCyrillicAndJapaneseAreKeptAsText) {
         play("tap StaticEasy\nwait 0.5\ntap Export PDF");
         const std::string title = engine::locale().upper(name) + "'s test report";
         EXPECT_THAT(checkedText(), AllOf(HasSubstr(title), HasSubstr("Total score"), HasSubstr("80%")));
-        // The graph and the route.
-        EXPECT_EQ(countOf(run("pdfimages -list '" + report() + "'").first, " jpeg "), 2u);
+        // The graph and the route, at three times the pixels of the cuts, whatever the window's size.
+        EXPECT_THAT(run("pdfimages -list '" + report() + "'").first,
+                    AllOf(ContainsRegex("image +1590 +300 .* jpeg .* 216 +216"),
+                          ContainsRegex("image +600 +600 .* jpeg .* 216 +216")));
     }
 }
 
