@@ -5,6 +5,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "records/charts/line_graph.h"
+#include "records/charts/score_bars.h"
 #include "records/dashboard/examine_trace_route.h"
 
 namespace records {
@@ -24,6 +25,8 @@ engine::Graphic* colouredPart(engine::Object& object) {
         return image;
     if (auto* series = object.get<GraphSeries>())
         return series;
+    if (auto* bars = object.get<ScoreBars>())
+        return bars;
     return object.get<RouteLine>();
 }
 

@@ -28,8 +28,8 @@ public:
     bool printing() const { return printing_; }
 
     /// Sets the colour that print mode changes on that object, and returns the one it had: a line's, a sprite's
-    /// tint, a text's, an image's or a graph series' line. An object with none of them keeps its looks, and white
-    /// stands for its colour.
+    /// tint, a text's, an image's, a graph series' line or the numbers of score bars. An object with none of them keeps
+    /// its looks, and white stands for its colour.
     static engine::Color recolour(engine::Object& object, engine::Color color);
 
 private:

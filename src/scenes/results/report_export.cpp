@@ -1,5 +1,6 @@
 #include "scenes/results/report_export.h"
 
+#include "records/charts/score_bars.h"
 #include "records/dashboard/examine_trace_route.h"
 #include "records/reports/pdf_export.h"
 #include "scenes/kit/widgets.h"
@@ -12,16 +13,17 @@ using engine::Object;
 using records::GetReadyForPrint;
 namespace theme = kit::theme;
 
-/// On paper the cards turn white, their words black, the route black and the lines grey, so that both the route and
-/// the graph read in print. The target keeps its colour.
+/// On paper the cards turn white, their words, numbers and the route black, and their tracks and axes grey, so that
+/// both the route and the graph read in print. Coloured parts, such as the target and the bars, keep their colours.
 void sortForPrint(GetReadyForPrint& print, Object& card) {
     print.toWhiteImages.push_back(card);
     for (Object* object : card.hierarchy(engine::Search::Everything)) {
         if (object == &card)
             continue;
-        if (object->get<engine::Text>() || object->get<records::RouteLine>())
+        if (object->get<engine::Text>() || object->get<records::RouteLine>() || object->get<records::ScoreBars>())
             print.toBlackImages.push_back(*object);
-        else if (const auto* image = object->get<engine::Image>(); image && image->color != theme::accent)
+        else if (const auto* image = object->get<engine::Image>();
+                 image && (image->color == theme::control || image->color == theme::line))
             print.toGrayImages.push_back(*object);
     }
 }
@@ -32,8 +34,9 @@ records::PDFGenerater& reportExport(engine::Object& screen, const ResultDashboar
     records::TestTrainingDashboardManager& manager = dashboard.manager;
     Object& root = manager.object();
     auto& print = root.add<GetReadyForPrint>();
-    sortForPrint(print, *manager.route->object().parent());
-    sortForPrint(print, manager.graph->object());
+    for (Object* views : {&dashboard.testViews, &dashboard.trainingViews})
+        for (Object* card : views->children())
+            sortForPrint(print, *card);
     // The graph's y series comes and goes with the task shown; its slot is the grey list's last.
     print.toGrayImages.emplace_back();
     manager.graph->ySeriesDrawn.add([slot = Handle(print)](Object& series) { slot->toGrayImages.back() = series; });
