@@ -108,12 +108,22 @@ TEST_F(Reports, NamesInCyrillicAndJapaneseAreKeptAsText) {
     }
 }
 
-TEST_F(Reports, AReportThatCannotBeWrittenSaysSoAndOpensNothing) {
+TEST_F(Reports, AReportThatCannotBeWrittenSaysSoKeepsTheOldOneAndOpensNothing) {
     open("Ada", {{.score = 80}});
-    fs::create_directories(report()); // Nothing can take the place of a folder.
+    // A damaged font of the right size, which the copy takes to be whole.
+    const fs::path font = app.dataFolder() / "RomanCyrillic_Std.ttf";
+    ASSERT_FALSE(engine::writeFileAtomically(font, std::string(fs::file_size(font), 'x')));
+    ASSERT_FALSE(engine::writeFileAtomically(report(), "the last report"));
     play("tap Export all tests");
-    EXPECT_THAT(log.takeErrors(), Contains(HasSubstr("Cannot write the report")));
+    EXPECT_THAT(log.takeErrors(), Contains(HasSubstr("Cannot read the font")));
     EXPECT_TRUE(app.shows("The report could not be written"));
+    EXPECT_EQ(engine::readFile(report()), "the last report");
+
+    fs::remove(font);
+    fs::remove(report());
+    fs::create_directories(report()); // Nothing can take the place of a folder.
+    play("wait 4\ntap Export all tests");
+    EXPECT_THAT(log.takeErrors(), Contains(HasSubstr("Cannot write the report")));
     EXPECT_THAT(device().filesOpened, IsEmpty());
 }
 
