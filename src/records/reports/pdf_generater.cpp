@@ -20,6 +20,7 @@ using core::ManagerScript;
 namespace fs = std::filesystem;
 
 constexpr std::size_t tileColumns = 5;
+constexpr int pageMiddle = 297; ///< Points from the left; pictures are centred on it.
 constexpr float tilePaddingAbove = 50;
 constexpr float font_title = 14, font_value = 20;
 constexpr float summarySize = 30, table_placing = 300; ///< Above the summary, below the header.
@@ -169,13 +170,18 @@ void PDFGenerater::GenerateFile(const engine::Bitmap& screenTex) {
 
     const int scale = std::max(1, static_cast<int>(std::lround(screenTex.width / pictureSize.x)));
     const int width = static_cast<int>(pictureSize.x) * scale, height = static_cast<int>(pictureSize.y) * scale;
-    for (const Cut& cut : {graphCut, routeCut}) {
-        const engine::Bitmap part =
-            resizeAndCrop(screenTex, width, height, cut.x * scale, height - (cut.y + cut.height) * scale,
-                          cut.width * scale, cut.height * scale);
-        const engine::Vec2 corner{static_cast<float>(297 - cut.width / 2), cut.pageY};
-        layout.picture({.box = {corner, corner + engine::Vec2(cut.width, cut.height)},
-                        .jpeg = engine::imaging().encodeJpeg(part)});
+    try {
+        for (const Cut& cut : {graphCut, routeCut}) {
+            const engine::Bitmap part =
+                resizeAndCrop(screenTex, width, height, cut.x * scale, height - (cut.y + cut.height) * scale,
+                              cut.width * scale, cut.height * scale);
+            const engine::Vec2 corner{static_cast<float>(pageMiddle - cut.width / 2), cut.pageY};
+            layout.picture({.box = {corner, corner + engine::Vec2(cut.width, cut.height)},
+                            .jpeg = engine::imaging().encodeJpeg(part)});
+        }
+    } catch (const std::exception& error) {
+        ManagerScript::logcatError("Cannot cut the pictures for the report: {}", error.what());
+        return failed.emit(core::text("ReportNotWritten"));
     }
     store(layout);
 }
