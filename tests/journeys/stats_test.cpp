@@ -67,7 +67,11 @@ TEST_F(Statistics, TheZoomListsTheVisibleFootingsNewestFirst) {
     EXPECT_THAT(listed(), ElementsAre(StartsWith("#5 "), StartsWith("#4 "), StartsWith("#3 "), StartsWith("#2 "),
                                       StartsWith("#1 ")));
     EXPECT_TRUE(app.shows("Static Easy 44%"));
-    EXPECT_TRUE(app.shows("44%")); // The newest is on the dashboard.
+    const auto shownScore = [] { return engine::findByName("Score")->require<engine::Text>().text; };
+    EXPECT_EQ(shownScore(), "44%") << "the newest is on the dashboard";
+    play("tap " + listed()[2]);
+    EXPECT_EQ(shownScore(), "42%");
+    EXPECT_EQ(examine->selectedIndex(), 2);
 
     play("tap Back\ntap Right foot\ntap StaticEasy\nwait 0.5");
     EXPECT_EQ(listed().size(), 3u); // Both feet twice, the left foot once.

@@ -55,7 +55,7 @@ void StatsExamine::populateTasksList(int difficulty, bool dynamic, bool bothfeet
             texts[1]->text = describe(*tasks_[index]);
         }
         if (auto* control = button.get<engine::Button>())
-            control->clicked.add([this, index] { chooseTaskBtn(static_cast<int>(index)); });
+            control->clicked.add(engine::bind(*this, &StatsExamine::chooseTaskBtn, static_cast<int>(index)));
         buttons_.push_back(button);
     }
     const bool empty = buttons_.empty();
