@@ -87,11 +87,11 @@ void zoomListScrolls(benchmark::State& state) {
     drive::runCommand(stats.session, "tap StaticEasy");
     auto* list = engine::find<engine::ScrollView>();
     const auto* examine = engine::find<records::StatsExamine>();
-    state.counters["tests"] = static_cast<double>(examine->tasks().size());
     constexpr float pointsAFrame = 12;
     const engine::Subscription scrolling = stats.session.beforeFrame.listen(
         [list] { list->scrollTo(list->offset() + pointsAFrame >= list->range() ? 0 : list->offset() + pointsAFrame); });
     bench::measureFrames(state, stats.session, 300);
+    state.counters["listed"] = static_cast<double>(examine->tasks().size());
 }
 VIMO_FRAME_BENCHMARK(zoomListScrolls);
 
