@@ -59,7 +59,7 @@ const std::filesystem::path& records() {
     return path;
 }
 
-/// The session of a signed-in user with many tests.
+/// The app on those records, with their owner signed in.
 struct StatsSession {
     drive::Session session{{.dataFolder = records()}};
 

@@ -10,10 +10,10 @@ namespace records {
 /// A request to another app, in the form a mobile system takes it: what to do, with what, for whom. On a desktop
 /// `start` does the same with the system's own programs.
 struct Intent {
-    static constexpr const char* ACTION_VIEW = "android.intent.action.VIEW";
-    static constexpr const char* ACTION_SEND = "android.intent.action.SEND";
-    static constexpr const char* EXTRA_SUBJECT = "android.intent.extra.SUBJECT";
-    static constexpr const char* EXTRA_TEXT = "android.intent.extra.TEXT";
+    static constexpr const char* ACTION_VIEW = "view";
+    static constexpr const char* ACTION_SEND = "send";
+    static constexpr const char* EXTRA_SUBJECT = "subject";
+    static constexpr const char* EXTRA_TEXT = "text";
     static constexpr int FLAG_GRANT_READ_URI_PERMISSION = 0x1;
 
     std::string action;
