@@ -6,6 +6,7 @@ import sys
 from pathlib import Path
 
 import text_tables
+from report_fonts import report_fonts
 from audio import clips
 from text_tables import DataError
 
@@ -57,6 +58,7 @@ def build(source, target):
         files[Path(f"audio/{clip}.ogg")] = content
     for schema in (source / "database").glob("*.sql"):
         files[Path(f"{schema.stem}.db")] = empty_database(schema)
+    files.update(report_fonts())
     mirror(files, target)
 
 

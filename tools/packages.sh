@@ -8,12 +8,14 @@ app_packages=(
     libbox2d-dev libbullet-dev libglm-dev libopenal-dev libsndfile1-dev
     libsqlite3-dev nlohmann-json3-dev libfmt-dev libsodium-dev
     fonts-inter fonts-noto-cjk xdg-utils
+    fonts-dejavu-core fonts-dejavu-extra fonts-liberation2 fonts-droid-fallback fonts-nanum
     python3 python3-numpy sox libsox-fmt-base flite espeak-ng
 )
 
 test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev sqlite3
     xvfb xauth xdotool dbus python3-dbus python3-gi desktop-file-utils
+    qpdf poppler-utils
 )
 
 server_packages=(postgresql openssl)

@@ -5,6 +5,7 @@
 #include "engine/systems.h"
 #include "platform/graphics/imaging.h"
 #include "platform/graphics/text_metrics.h"
+#include "platform/services/pdf_file_writer.h"
 #include "scenes/catalogue.h"
 
 namespace app {
@@ -14,6 +15,7 @@ void assemble(engine::Engine& engine, const platform::Options& options, std::uin
     engine.services.provide<engine::TextEntry>();
     engine.services.provide<engine::TextMetrics, platform::QtTextMetrics>();
     engine.services.provide<engine::Imaging, platform::QtImaging>(platform::packagedDataFolder());
+    engine.services.provide<engine::PdfWriter, platform::PdfFileWriter>();
     engine::provideSystems(engine, randomSeed);
 
     scenes::addAll(engine.scenes);

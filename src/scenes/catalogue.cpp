@@ -10,6 +10,7 @@
 #include "scenes/menu/main_menu.h"
 #include "scenes/settings/settings_scenes.h"
 #include "scenes/start/start_scenes.h"
+#include "scenes/stats/stats_scenes.h"
 #include "scenes/training/training_game.h"
 
 namespace scenes {
@@ -25,6 +26,7 @@ void addAll(engine::Scenes& catalogue) {
     addEggBumpScenes(catalogue);
     addMenuScenes(catalogue);
     addLoginScenes(catalogue);
+    addStatsScenes(catalogue);
 }
 
 } // namespace scenes

@@ -1,8 +1,17 @@
 #include "records/charts/line_graph.h"
 
-namespace records {
+#include "engine/services/number_text.h"
 
+namespace records {
+namespace {
+
+using engine::Rect;
 using engine::Vec2;
+
+constexpr float gridWidth = 1;
+constexpr float labelGap = 8;
+
+} // namespace
 
 void GraphSeries::paint(engine::Painter& painter) const {
     const LineGraph& graph = object().parent()->require<LineGraph>();
@@ -14,7 +23,16 @@ void GraphSeries::paint(engine::Painter& painter) const {
         painter.drawLine(places, lineWidth, color);
     if (!hidePoints)
         for (Vec2 place : places)
-            painter.fillCircle(place, pointSize / 2, color);
+            painter.fillBox(Rect::around(place, Vec2(pointSize)), squarePoints ? 0 : pointSize / 2, color);
+    if (!showValues)
+        return;
+    // The text hangs from the top of its box, which is just its height above the point.
+    const float height = graph.labelStyle.size * 1.15f;
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        const Vec2 foot = places[i] + Vec2{0, pointSize / 2 + labelGap / 4};
+        painter.drawText(engine::floatText(points[i].y), graph.labelStyle,
+                         {foot - Vec2{height * 2, 0}, foot + Vec2{height * 2, height}}, false, color);
+    }
 }
 
 GraphSeries& LineGraph::addSeries() {
@@ -28,10 +46,41 @@ void LineGraph::deleteLastSeries() {
     series_.pop_back();
 }
 
+Rect LineGraph::plot() const {
+    const Rect whole = area().rect();
+    return {{whole.min.x + roomLeft, whole.min.y + roomBelow}, whole.max};
+}
+
 Vec2 LineGraph::placeOf(Vec2 value) const {
     const Vec2 share{engine::shareOf(range.min.x, range.max.x, value.x),
                      engine::shareOf(range.min.y, range.max.y, value.y)};
-    return (share - 0.5f) * area().size();
+    return plot().at(share);
+}
+
+void LineGraph::paint(engine::Painter& painter) const {
+    const Rect inner = plot();
+    const float height = labelStyle.size * 1.3f;
+    for (const float y : yTicks) {
+        const float at = placeOf({range.min.x, y}).y;
+        painter.drawLine({inner.min.x, at}, {inner.max.x, at}, gridWidth, gridColor);
+        if (roomLeft > 0) {
+            engine::TextStyle right = labelStyle;
+            right.align = engine::Align::End;
+            painter.drawText(engine::floatText(y), right,
+                             {{inner.min.x - roomLeft, at - height / 2}, {inner.min.x - labelGap, at + height / 2}},
+                             false, labelColor);
+        }
+    }
+    if (roomBelow <= 0)
+        return;
+    engine::TextStyle centred = labelStyle;
+    centred.align = engine::Align::Centre;
+    for (const float x : xTicks) {
+        const float at = placeOf({x, range.min.y}).x;
+        painter.drawText(engine::floatText(x), centred,
+                         {{at - height * 2, inner.min.y - roomBelow}, {at + height * 2, inner.min.y - labelGap / 2}},
+                         false, labelColor);
+    }
 }
 
 } // namespace records

@@ -5,6 +5,8 @@
 #include "records/database/sql_helper.h"
 #include "records/database/task_filter.h"
 
+#include <charconv>
+
 namespace records {
 namespace {
 
@@ -31,6 +33,37 @@ SQLhelper::ScoreTexts scoresOf(const Statement& query) {
     return scores;
 }
 
+/// A sample's time in milliseconds within its minute, from the "ss:mmm" at its start.
+std::optional<int> sampleTime(std::string_view record) {
+    const auto colon = record.find(':');
+    const auto comma = record.find(',');
+    int seconds = 0, milliseconds = 0;
+    if (colon == std::string_view::npos || comma == std::string_view::npos || comma < colon ||
+        std::from_chars(record.data(), record.data() + colon, seconds).ec != std::errc() ||
+        std::from_chars(record.data() + colon + 1, record.data() + comma, milliseconds).ec != std::errc())
+        return std::nullopt;
+    return seconds * 1000 + milliseconds;
+}
+
+/// Whole seconds to the last sample. The text drops whole minutes, so a time that runs back has passed into the
+/// next minute. Only the times are read, since every stored task is read this way.
+std::optional<int> traceSeconds(std::string_view trace) {
+    constexpr int minute = 60'000;
+    std::optional<int> last;
+    int minutes = 0;
+    for (const std::string_view record : training::BasicFunctions::splitRecords(trace)) {
+        const std::optional<int> time = sampleTime(record);
+        if (!time)
+            continue;
+        if (last && *time < *last)
+            minutes += minute;
+        last = time;
+    }
+    if (!last)
+        return std::nullopt;
+    return static_cast<int>(std::lround((minutes + *last) / 1000.0));
+}
+
 TaskPtr resultOf(const DataRow& row) {
     auto task = std::make_shared<TaskVimo>();
     task->taskID = row.integer("id");
@@ -43,6 +76,7 @@ TaskPtr resultOf(const DataRow& row) {
     task->exitedBoundery = row.integer("exitedboundry");
     task->taskFinishd = row.integer("finished") == 1;
     task->xyTimesString = row.text("xyData");
+    task->time = traceSeconds(task->xyTimesString).value_or(task->time);
     return task;
 }
 

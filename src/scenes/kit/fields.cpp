@@ -24,15 +24,34 @@ Object& switchFace(Object& parent, bool on) {
     return track;
 }
 
-void addPopup(engine::Dropdown& menu) {
-    constexpr float width = 480, pitch = theme::touch + theme::smallGap;
-    constexpr std::size_t mostShown = 7;
-    const float height = pitch * static_cast<float>(std::min(menu.options.size(), mostShown)) - theme::smallGap;
+/// Fits the list's card to the options whenever it opens, since they may change after the list is made.
+class FitOptionsPanel : public engine::Component {
+public:
+    static constexpr float width = 480, pitch = theme::touch + theme::smallGap;
+    static constexpr std::size_t mostShown = 7;
 
+    engine::Handle<engine::Dropdown> menu;
+    engine::Handle<Object> panel;
+
+    void onEnable() override { fit(); }
+    void fit() {
+        const std::size_t shown = std::clamp<std::size_t>(menu->options.size(), 1, mostShown);
+        const float height = pitch * static_cast<float>(shown) - theme::smallGap;
+        panel->require<engine::Area>().place(middle(object(), width + 2 * theme::gap, height + 2 * theme::gap));
+    }
+};
+
+void addPopup(engine::Dropdown& menu) {
     Object& popup = overlay(menu.object(), "Options");
     makeButton(popup, engine::bind(menu, &engine::Dropdown::close)).dimsWhenPressed = false;
-    Object& panel = card(popup, middle(popup, width + 2 * theme::gap, height + 2 * theme::gap));
-    menu.list = scrollList(panel, inside(panel, theme::gap)).content;
+    Object& panel = card(popup);
+    auto& fit = popup.add<FitOptionsPanel>();
+    fit.menu = menu;
+    fit.panel = panel;
+    fit.fit();
+    const ScrollList list = scrollList(panel, inside(panel, theme::gap));
+    list.view.object().parent()->require<engine::Area>().stretch({theme::gap, theme::gap});
+    menu.list = list.content;
     menu.popup = popup;
     popup.setActive(false);
 }

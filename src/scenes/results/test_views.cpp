@@ -40,7 +40,10 @@ records::TestTrainingGraphDraw& graphView(Object& card) {
     for (int i = 0; i <= intervals; ++i) {
         const float x = plot.x + plot.width * static_cast<float>(i) / intervals;
         kit::box(card, theme::control, {x - 0.5f, plot.y, 1, plot.height});
-        draw.timeLabels.push_back(kit::text(card, {}, type::small.centred(), {x - (i == 0 ? 20 : 32), 140, 64, 28}));
+        // The ends stay inside the part of the strip that reports cut out.
+        const kit::Type label = i == intervals ? type::small.right() : type::small.centred();
+        const float left = i == 0 ? x - 20 : i == intervals ? x - 56 : x - 32;
+        draw.timeLabels.push_back(kit::text(card, {}, label, {left, 140, 64, 28}));
     }
     kit::box(card, theme::line, {plot.x, plot.y + plot.height / 2 - 1, plot.width, 2});
     draw.graph = kit::holder(card, "Graph", plot).add<records::LineGraph>();

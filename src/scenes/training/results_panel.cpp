@@ -1,4 +1,4 @@
-#include "scenes/results/result_dashboard.h"
+#include "scenes/results/report_export.h"
 #include "scenes/training/sliding_panel.h"
 #include "scenes/training/training_panels.h"
 
@@ -53,6 +53,10 @@ training::SlideAnimation& addResults(Object& screen, TrainingManager& manager) {
 
     manager.BtnSave =
         kit::primaryButton(dashboard.buttons, "Save", engine::bind(manager, &TrainingManager::save)).object();
+    records::PDFGenerater& report = reportExport(screen, dashboard);
+    manager.BtnExport =
+        kit::button(dashboard.buttons, "ExportPdf", engine::bind(report, &records::PDFGenerater::startFileGeneration))
+            .object();
     kit::button(dashboard.buttons, "Replay", engine::bind(manager, &TrainingManager::Replay));
     manager.saveError = addSaveError(dashboard.sidebar);
     addSavedNotice(screen, manager);
