@@ -26,10 +26,14 @@ void GraphSeries::paint(engine::Painter& painter) const {
             painter.fillBox(Rect::around(place, Vec2(pointSize)), squarePoints ? 0 : pointSize / 2, color);
     if (!showValues)
         return;
-    // The text hangs from the top of its box, which is just its height above the point.
+    // The text hangs from the top of its box, which is just its height above the point; below it where the plot ends
+    // above, so that a top score's label stays clear of a title over the graph.
     const float height = graph.labelStyle.size * 1.15f;
+    const float top = graph.plot().max.y;
     for (std::size_t i = 0; i < places.size(); ++i) {
-        const Vec2 foot = places[i] + Vec2{0, pointSize / 2 + labelGap / 4};
+        const float clearance = pointSize / 2 + labelGap / 4;
+        const bool above = places[i].y + clearance + height <= top;
+        const Vec2 foot = places[i] + Vec2{0, above ? clearance : -clearance - height};
         painter.drawText(engine::floatText(points[i].y), graph.labelStyle,
                          {foot - Vec2{height * 2, 0}, foot + Vec2{height * 2, height}}, false, color);
     }
