@@ -4,6 +4,7 @@
 #include "core/texts/localization_manager.h"
 #include "engine/scene/time.h"
 #include "games/catch/egg_game_manager.h"
+#include "games/shared/level_banner.h"
 
 #include <algorithm>
 #include <cmath>
@@ -67,9 +68,7 @@ void Level::onUpdate() {
         return;
     engine::Object& shown = label->object();
     const float y = shown.localPosition().y;
-    // Fast at both ends and slowest around `stopLabelAt`, so the label lingers in the middle of the screen.
-    const float fromMiddle = std::abs(y - stopLabelAt);
-    currentAnimateSpeed = fromMiddle + animateSpeed * (minAnimateSpeed + fromMiddle);
+    currentAnimateSpeed = bannerSpeed(y, stopLabelAt, animateSpeed, minAnimateSpeed);
     const float next = y + engine::time().delta() * currentAnimateSpeed;
     shown.setLocalPosition({0, next, 1});
     if (next >= labelEnd)

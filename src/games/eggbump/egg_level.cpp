@@ -1,6 +1,7 @@
 #include "games/eggbump/egg_level.h"
 
 #include "core/texts/localization_manager.h"
+#include "games/shared/level_banner.h"
 #include "engine/audio/audio.h"
 #include "engine/physics/body_2d.h"
 #include "engine/scene/time.h"
@@ -93,8 +94,7 @@ void eggLevel::onUpdate() {
         return;
     engine::Object& shown = label->object();
     const float y = shown.localPosition().y;
-    const float fromMiddle = std::abs(y - stopLabelAt);
-    currentAnimateSpeed = fromMiddle + animateSpeed * (minAnimateSpeed + fromMiddle);
+    currentAnimateSpeed = bannerSpeed(y, stopLabelAt, animateSpeed, minAnimateSpeed);
     const float next = y + engine::time().delta() * currentAnimateSpeed;
     shown.setLocalPosition({LevelLabelStartPos.x, next, 1});
     if (next >= -LevelLabelStartPos.y)
