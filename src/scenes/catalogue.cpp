@@ -3,6 +3,7 @@
 #include "core/navigation/scenes_strings.h"
 #include "scenes/cloud/cloud_scenes.h"
 #include "scenes/games/game_menus.h"
+#include "scenes/golf/golf_scenes.h"
 #include "scenes/login/login_scenes.h"
 #include "scenes/menu/main_menu.h"
 #include "scenes/settings/settings_scenes.h"
@@ -17,6 +18,7 @@ void addAll(engine::Scenes& catalogue) {
     addSettingsScenes(catalogue);
     catalogue.add(core::ScenesStrings::TrainingGame, buildTrainingGame);
     addGameMenus(catalogue);
+    addGolfScenes(catalogue);
     addMenuScenes(catalogue);
     addLoginScenes(catalogue);
 }

@@ -1,0 +1,48 @@
+#include "drive/scripted_player.h"
+#include "engine/scene/scene.h"
+#include "engine/services/settings.h"
+#include "journeys/golf_caddie.h"
+#include "support/journey_test.h"
+
+namespace {
+
+using testing_support::GolfCaddie;
+
+class GolfJourney : public testing_support::JourneyTest {
+protected:
+    /// From the main menu's games tab to the first course of a band.
+    void startRound(const std::string& band) {
+        play("tap Games\nwait 1");
+        drive::tapGameTile(app, "Golf");
+        play("until scene GolfLevelSelect\ntap " + band + "\nuntil scene Golf");
+    }
+
+    int level() const { return engine::settings().getInt("level", -1); }
+};
+
+TEST_F(GolfJourney, ATiltingPlayerFinishesEveryCourseAndEachBandEndsWhereItShould) {
+    startWithBoard();
+    GolfCaddie caddie;
+    const drive::ScriptedPlayer player(app, [&] { return caddie.steer(); });
+    struct Band {
+        std::string name;
+        int first, last;
+    };
+    for (const Band& band : {Band{"GolfEasy", 0, 5}, Band{"GolfMedium", 6, 11}, Band{"GolfHard", 12, 17}}) {
+        startRound(band.name);
+        if (band.first == 0)
+            play("wait 0.5\ntap TutorialOk");
+        for (int course = band.first; course <= band.last; ++course) {
+            SCOPED_TRACE("course " + std::to_string(course));
+            ASSERT_EQ(level(), course);
+            app.until([&] { return scene() != "Golf"; }, "the hole of course " + std::to_string(course), 4 * 60);
+            if (course < band.last)
+                play("until scene Golf");
+        }
+        EXPECT_EQ(scene(), "GolfGameOver");
+        EXPECT_EQ(level(), band.first) << "back to the band's first course";
+        play("tap PlayAgain\nuntil scene GolfLevelSelect\ntap Back\nuntil scene MainMenu");
+    }
+}
+
+} // namespace
