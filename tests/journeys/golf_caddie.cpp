@@ -8,6 +8,7 @@
 #include "games/golf/obstacles.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <optional>
 #include <queue>
@@ -24,9 +25,14 @@ constexpr int columns = 136, rows = 74;
 /// The ball's radius and room to spare: more round what stuns it, and most round what sends it back.
 constexpr float solidReach = 0.25f + 0.04f, stunReach = 0.25f + 0.06f, resetReach = 0.25f + 0.25f;
 constexpr int framesBetweenPlans = 12;
-constexpr float timing = 0.4f; ///< Seconds by which the ball may be early or late for a cell.
+constexpr int looksAhead = 80;  ///< At a moving circle's places, a twentieth of a second apart.
+constexpr float soon = 0.25f;   ///< Seconds in which a moving circle's places are kept clear of.
+constexpr float riskCost = 200; ///< What a cell that a moving circle always covers costs, beyond its length.
 constexpr float lookAhead = 0.8f;
-constexpr float cruise = 1.3f;   ///< Units a second.
+constexpr float cruise = 1.8f; ///< Units a second.
+constexpr float usualSpeed = 1.0f;
+constexpr float runUp = 2.2f; ///< Units before a moving circle's way where the ball waits for its moment. ///< What the
+                              ///< ball makes on the way, starting and turning included.
 constexpr float steering = 1.6f; ///< Tilt for each unit a second of speed to gain.
 constexpr float braking = 0.8f;  ///< Speed wanted for each unit still to go.
 
@@ -55,6 +61,7 @@ struct Outline {
     float radius = 0;
     float reach = solidReach;
     std::optional<float> when; ///< For a place that a moving circle will reach: seconds from now.
+    int samples = 1;           ///< How many places of that circle are looked at.
 
     float distanceTo(Vec2 point) const {
         if (corners.empty())
@@ -80,14 +87,14 @@ struct Place {
 
 /// Where a moving circle will be over the next seconds, by its own rules, so that the ball can slip by it.
 std::vector<Place> comingPlaces(const games::golf::Circle& circle) {
-    constexpr int framesApart = 4, looks = 45;
+    constexpr int framesApart = 3;
     std::vector<Place> places;
     Vec2 at = circle.object().position();
     Vec2 speed{circle.speedX, circle.speedY};
     int index = circle.indexGoto;
     bool up = circle.isGoTOUp;
     const int last = static_cast<int>(circle.points.size()) - 1;
-    for (int frame = 1; frame <= framesApart * looks; ++frame) {
+    for (int frame = 1; frame <= framesApart * looksAhead; ++frame) {
         if (circle.isGoTO) {
             up = index >= last ? false : index <= 0 ? true : up;
             index = std::clamp(index + (up ? 1 : -1), 0, last);
@@ -151,6 +158,7 @@ std::vector<Outline> obstacleOutlines() {
                 Outline later = outline;
                 later.centre = ahead.at;
                 later.when = ahead.when;
+                later.samples = looksAhead;
                 outlines.push_back(later);
             }
         }
@@ -175,11 +183,68 @@ Vec2 GolfCaddie::steer() {
     const Vec2 velocity = ball->require<engine::Body2D>().velocity;
     if (path_.empty())
         return -velocity * steering;
+    if (!clearAhead(at, glm::length(velocity))) {
+        // Waits with room to pick up speed before the way that a moving circle crosses.
+        const std::optional<Vec2> danger = firstDanger(at);
+        if (!danger || glm::distance(*danger, at) > runUp)
+            return -velocity * steering;
+        const Vec2 away = glm::normalize(at - *danger);
+        return (away * cruise - velocity) * steering;
+    }
     const Vec2 target = path_.front(), toGo = target - at;
     const float distance = glm::length(toGo);
     const float speed = std::min(cruise, braking * distance + 0.2f);
     const Vec2 wanted = distance > 0 ? toGo / distance * speed : Vec2{};
     return (wanted - velocity) * steering;
+}
+
+bool GolfCaddie::clearAhead(Vec2 from, float speed) const {
+    constexpr float ballRadius = 0.25f, spare = 0.05f, howFar = 5.0f, slack = 0.08f;
+    constexpr float pickUp = 1.6f, topSpeed = 1.9f, tick = 0.05f; // Units a second each second; a second.
+    const float since = static_cast<float>(framesBetweenPlans - framesToPlan_) / engine::Time::framesPerSecond;
+    const auto safe = [&](Vec2 point, float at) {
+        return std::ranges::none_of(dangers_, [&](const Danger& danger) {
+            return std::abs(danger.when - since - at) < slack &&
+                   glm::distance(point, danger.centre) < danger.radius + ballRadius + spare;
+        });
+    };
+    // Along the way at full tilt, as the ball would pick up speed.
+    float time = 0, covered = 0, next = 0;
+    Vec2 last = from;
+    for (const Vec2& point : path_) {
+        const float length = glm::distance(last, point);
+        while (next < covered + length && next < howFar) {
+            if (!safe(last + (point - last) * ((next - covered) / length), time))
+                return false;
+            speed = std::min(topSpeed, speed + pickUp * tick);
+            time += tick;
+            next += speed * tick;
+        }
+        covered += length;
+        last = point;
+        if (covered > howFar)
+            break;
+    }
+    return true;
+}
+
+std::optional<Vec2> GolfCaddie::firstDanger(Vec2 from) const {
+    constexpr float ballRadius = 0.25f, howFar = 4;
+    float covered = 0;
+    Vec2 last = from;
+    for (const Vec2& point : path_) {
+        for (float share = 0.1f; share <= 1; share += 0.1f) {
+            const Vec2 step = last + (point - last) * share;
+            for (const Danger& danger : dangers_)
+                if (glm::distance(step, danger.centre) < danger.radius + ballRadius)
+                    return step;
+        }
+        covered += glm::distance(last, point);
+        last = point;
+        if (covered > howFar)
+            break;
+    }
+    return {};
 }
 
 Vec2 GolfCaddie::goal(Vec2 from) const {
@@ -198,41 +263,61 @@ Vec2 GolfCaddie::goal(Vec2 from) const {
 
 void GolfCaddie::plan(Vec2 from, Vec2 goal) {
     const std::vector<Outline> outlines = obstacleOutlines();
+    dangers_.clear();
+    for (const Outline& outline : outlines)
+        if (outline.when)
+            dangers_.push_back({outline.centre, outline.radius, *outline.when});
     blocked_.assign(columns * rows, false);
+    std::vector<float> risk(columns * rows, 0);
     for (int row = 0; row < rows; ++row)
         for (int column = 0; column < columns; ++column) {
             const Vec2 centre = centreOf({column, row});
-            // The ball would get there in about this time; what a moving circle does meanwhile matters less.
-            const float arrival = glm::distance(centre, from) / cruise;
-            blocked_[static_cast<std::size_t>(row * columns + column)] =
-                std::ranges::any_of(outlines, [centre, arrival](const Outline& outline) {
-                    if (outline.when && std::abs(*outline.when - arrival) > timing)
-                        return false;
-                    return outline.distanceTo(centre) < outline.reach;
-                });
+            const auto cell = static_cast<std::size_t>(row * columns + column);
+            for (const Outline& outline : outlines) {
+                if (outline.distanceTo(centre) >= outline.reach)
+                    continue;
+                // A moving circle closes a cell only for a moment; the more often, the longer the way round.
+                if (!outline.when || *outline.when <= soon)
+                    blocked_[cell] = true;
+                else
+                    risk[cell] += 1.0f / static_cast<float>(outline.samples);
+            }
         }
 
-    // Breadth first over the eight neighbours; fine enough for a field of this size.
+    // Dijkstra over the eight neighbours, each step dearer the more often a moving circle crosses it.
     const Cell start = nearestFree(cellAt(from)), end = nearestFree(cellAt(goal));
-    std::vector<int> cameFrom(columns * rows, -1);
     const auto index = [](Cell cell) { return cell.row * columns + cell.column; };
-    std::queue<Cell> open;
-    open.push(start);
+    std::vector<float> cost(columns * rows, std::numeric_limits<float>::max());
+    std::vector<int> cameFrom(columns * rows, -1);
+    using Entry = std::pair<float, int>;
+    std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
+    cost[static_cast<std::size_t>(index(start))] = 0;
     cameFrom[static_cast<std::size_t>(index(start))] = index(start);
-    while (!open.empty() && !(open.front() == end)) {
-        const Cell cell = open.front();
+    open.push({0, index(start)});
+    while (!open.empty()) {
+        const auto [spent, at] = open.top();
         open.pop();
+        if (at == index(end))
+            break;
+        if (spent > cost[static_cast<std::size_t>(at)])
+            continue;
+        const Cell cell{at % columns, at / columns};
         for (int dy = -1; dy <= 1; ++dy)
             for (int dx = -1; dx <= 1; ++dx) {
                 const Cell next{cell.column + dx, cell.row + dy};
-                if (blocked(next) || cameFrom[static_cast<std::size_t>(index(next))] >= 0)
+                if ((dx == 0 && dy == 0) || blocked(next))
                     continue;
                 // No cutting of corners between two closed cells.
                 if (dx != 0 && dy != 0 &&
                     (blocked({cell.column + dx, cell.row}) || blocked({cell.column, cell.row + dy})))
                     continue;
-                cameFrom[static_cast<std::size_t>(index(next))] = index(cell);
-                open.push(next);
+                const auto to = static_cast<std::size_t>(index(next));
+                const float step = (dx != 0 && dy != 0 ? 1.414f : 1.0f) * (1 + riskCost * risk[to]);
+                if (spent + step < cost[to]) {
+                    cost[to] = spent + step;
+                    cameFrom[to] = at;
+                    open.push({cost[to], index(next)});
+                }
             }
     }
     path_.clear();

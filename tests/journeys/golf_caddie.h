@@ -2,6 +2,7 @@
 
 #include "engine/math/vector.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,17 @@ private:
         bool operator==(const Cell&) const = default;
     };
 
+    /// A place that a moving circle will reach, seconds after the last plan.
+    struct Danger {
+        engine::Vec2 centre;
+        float radius, when;
+    };
+
     void plan(engine::Vec2 from, engine::Vec2 goal);
+    /// Whether the way ahead, taken at full speed, meets no moving circle.
+    bool clearAhead(engine::Vec2 from, float speed) const;
+    /// The first point of the way ahead that a moving circle will cross.
+    std::optional<engine::Vec2> firstDanger(engine::Vec2 from) const;
     engine::Vec2 goal(engine::Vec2 from) const;
     bool blocked(Cell cell) const;
     engine::Vec2 centreOf(Cell cell) const;
@@ -34,6 +45,7 @@ private:
     std::string ball_;
     std::vector<bool> blocked_;
     std::vector<engine::Vec2> path_;
+    std::vector<Danger> dangers_;
     int framesToPlan_ = 0;
 };
 

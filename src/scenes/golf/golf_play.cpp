@@ -30,7 +30,8 @@ constexpr float frameWidth = 6;
 
 constexpr float ballRadius = 0.25f; ///< Wider than the gaps beside a closed gate, narrower than every passage.
 constexpr float ballPicture = 2.3f * ballRadius; ///< With its shadow.
-constexpr float ballDrag = 0.5f;
+constexpr float ballDrag = 0.3f;
+constexpr float ballMass = 0.5f;    ///< Light enough to pick up speed before a moving ring comes back.
 constexpr float holeRadius = 0.15f; ///< The ball must be well over the hole to drop in.
 constexpr Vec2 holePicture{0.72f, 1.44f};
 constexpr float holePivot = 0.235f; ///< The hole's middle in its picture, from the bottom.
@@ -105,6 +106,7 @@ golf::Sphere& addBall(engine::Scene& scene, const std::string& name, const std::
     auto& body = ball.add<engine::Body2D>();
     body.gravityScale = 0; // Seen from above.
     body.drag = ballDrag;
+    body.mass = ballMass;
     body.freezeRotation = true;
     auto& sphere = ball.add<golf::Sphere>();
     sphere.isPlayer2 = secondPlayer;
