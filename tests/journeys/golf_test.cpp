@@ -2,12 +2,15 @@
 #include "engine/scene/scene.h"
 #include "engine/services/input.h"
 #include "engine/services/settings.h"
+#include "engine/physics/body_2d.h"
+#include "games/golf/sphere.h"
 #include "journeys/golf_caddie.h"
 #include "support/journey_test.h"
 
 namespace {
 
 using testing_support::GolfCaddie;
+namespace golf = games::golf;
 
 class GolfJourney : public testing_support::JourneyTest {
 protected:
@@ -60,6 +63,38 @@ TEST_F(GolfJourney, ATiltingPlayerFinishesEveryCourseAndEachBandEndsWhereItShoul
         EXPECT_EQ(level(), band.first) << "back to the band's first course";
         play("tap PlayAgain\nuntil scene GolfLevelSelect\ntap Back\nuntil scene MainMenu");
     }
+}
+
+TEST_F(GolfJourney, APlayerWithPoorBalancePlaysTheEasyRoundToItsEnd) {
+    startWithBoard();
+    GolfCaddie caddie;
+    const drive::ScriptedPlayer player(app, [&] { return caddie.steer(); }, drive::slowPlayer);
+    startRound("GolfEasy");
+    play("wait 0.5\ntap TutorialOk");
+    app.until([&] { return scene() == "GolfGameOver"; }, "the end of the round", 12 * 60);
+    const float seconds = engine::settings().getFloat("score");
+    EXPECT_GT(seconds, 60) << "six courses take more than a minute";
+    EXPECT_TRUE(app.shows(golf::Sphere::clockText(seconds)));
+}
+
+TEST_F(GolfJourney, ASecondBoardSteersOnlyTheSecondBallAndLosingItLeavesTheGameInHand) {
+    startWithBoard();
+    play("board ViMo_s2\nwait 5\ntap Games\nwait 1\ntap TwoPlayers\nuntil scene Player2Games\nwait 0.5");
+    drive::tapGameTile(app, "Golf");
+    play("until scene GolfLevelSelect\ntap GolfEasy\nuntil scene Golf2Players\nwait 0.5\ntap TutorialOk");
+    const auto where = [](const char* name) { return engine::Vec2(engine::findByName(name)->position()); };
+    const engine::Vec2 first = where("Ball"), second = where("Ball2");
+
+    play("tilt 0 10 1\nwait 2");
+    EXPECT_GT(where("Ball2").y, second.y + 0.5f);
+    EXPECT_LT(glm::distance(where("Ball"), first), 0.05f) << "player one's board is level";
+
+    play("drop 1\nwait 4");
+    const float stillMoving = glm::length(engine::findByName("Ball2")->require<engine::Body2D>().velocity);
+    EXPECT_LT(stillMoving, 0.5f) << "a lost board leans it no more";
+    play("tilt 10 0 0\nwait 2");
+    EXPECT_GT(where("Ball").x, first.x + 0.5f);
+    play("tap Back\nuntil scene Player2Games\ntap Back\nuntil scene MainMenu");
 }
 
 } // namespace
