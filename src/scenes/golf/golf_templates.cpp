@@ -13,10 +13,11 @@ using games::golf::GolfTags;
 namespace shapes = engine::shapes;
 
 constexpr int obstacleOrder = 1;
-constexpr float markerSize = 0.42f; ///< World units: the diamond on an obstacle that a switch opens.
+constexpr float markerSize = 0.56f; ///< World units: the diamond on an obstacle that a switch opens.
 /// The stunning trigger reaches this much beyond the solid triangle.
 constexpr float stunReach = 1.12f;
-constexpr float diamondHalf = 0.46f;
+constexpr float diamondSize = 1.25f; ///< Of a switch, in its own units.
+constexpr float diamondHalf = 0.47f * diamondSize;
 
 /// A triangle's corners in its own units, and how its picture lies over them.
 struct TriangleShape {
@@ -78,10 +79,13 @@ void buildTriangle(Object& object, const TriangleShape& shape) {
 void buildRhombus(Object& object) {
     object.tag = GolfTags::rhombus;
     auto& rhombus = object.add<games::golf::Rhombus>();
-    picture(object).picture = "golf/diamond";
+    auto& outline = picture(object);
+    outline.picture = "golf/diamond";
+    outline.size = engine::Vec2(diamondSize);
     Object& filled = object.createChild("Filled", {0, 0, -0.01f});
     auto& sprite = picture(filled, obstacleOrder + 1);
     sprite.picture = "golf/diamond_filled";
+    sprite.size = engine::Vec2(diamondSize);
     filled.setActive(false);
     rhombus.filledSprite = sprite;
     auto& collider = object.add<engine::Collider2D>(
