@@ -31,8 +31,10 @@ constexpr float riskCost = 200; ///< What a cell that a moving circle always cov
 constexpr float lookAhead = 0.8f;
 constexpr float cruise = 1.8f; ///< Units a second.
 constexpr float usualSpeed = 1.0f;
-constexpr float runUp = 2.2f; ///< Units before a moving circle's way where the ball waits for its moment. ///< What the
-                              ///< ball makes on the way, starting and turning included.
+constexpr float runUp = 1.6f;
+constexpr float zoneWidth = 2.4f; ///< How far past the first danger the way must be clear.
+constexpr float dashSpeed = 2.0f; ///< Units before a moving circle's way where the ball waits for its moment. ///< What
+                                  ///< the ball makes on the way, starting and turning included.
 constexpr float steering = 1.6f; ///< Tilt for each unit a second of speed to gain.
 constexpr float braking = 0.8f;  ///< Speed wanted for each unit still to go.
 
@@ -183,24 +185,30 @@ Vec2 GolfCaddie::steer() {
     const Vec2 velocity = ball->require<engine::Body2D>().velocity;
     if (path_.empty())
         return -velocity * steering;
-    if (!clearAhead(at, glm::length(velocity))) {
-        // Waits with room to pick up speed before the way that a moving circle crosses.
-        const std::optional<Vec2> danger = firstDanger(at);
-        if (!danger || glm::distance(*danger, at) > runUp)
-            return -velocity * steering;
-        const Vec2 away = glm::normalize(at - *danger);
-        return (away * cruise - velocity) * steering;
-    }
     const Vec2 target = path_.front(), toGo = target - at;
     const float distance = glm::length(toGo);
-    const float speed = std::min(cruise, braking * distance + 0.2f);
+    float speed = std::min(cruise, braking * distance + 0.2f);
+    if (const std::optional<Vec2> danger = firstDanger(at)) {
+        const float onward = distance > 0 ? std::max(0.0f, glm::dot(velocity, toGo / distance)) : 0;
+        const float toDanger = glm::distance(*danger, at);
+        if (!clearAhead(at, onward, toDanger + zoneWidth)) {
+            // Waits with room to pick up speed before the way that a moving circle crosses.
+            if (toDanger > runUp && !waitAt_)
+                return -velocity * steering;
+            if (!waitAt_)
+                waitAt_ = *danger + glm::normalize(at - *danger) * runUp;
+            return ((*waitAt_ - at) * 2.0f * braking - velocity) * steering;
+        }
+        speed = dashSpeed;
+    }
+    waitAt_.reset();
     const Vec2 wanted = distance > 0 ? toGo / distance * speed : Vec2{};
     return (wanted - velocity) * steering;
 }
 
-bool GolfCaddie::clearAhead(Vec2 from, float speed) const {
-    constexpr float ballRadius = 0.25f, spare = 0.05f, howFar = 5.0f, slack = 0.08f;
-    constexpr float pickUp = 1.6f, topSpeed = 1.9f, tick = 0.05f; // Units a second each second; a second.
+bool GolfCaddie::clearAhead(Vec2 from, float speed, float howFar) const {
+    constexpr float ballRadius = 0.25f, spare = 0.05f, slack = 0.08f;
+    constexpr float pickUp = 1.7f, topSpeed = 1.95f, tick = 0.05f; // Units a second each second; a second.
     const float since = static_cast<float>(framesBetweenPlans - framesToPlan_) / engine::Time::framesPerSecond;
     const auto safe = [&](Vec2 point, float at) {
         return std::ranges::none_of(dangers_, [&](const Danger& danger) {
@@ -229,7 +237,7 @@ bool GolfCaddie::clearAhead(Vec2 from, float speed) const {
 }
 
 std::optional<Vec2> GolfCaddie::firstDanger(Vec2 from) const {
-    constexpr float ballRadius = 0.25f, howFar = 4;
+    constexpr float ballRadius = 0.25f, howFar = 3;
     float covered = 0;
     Vec2 last = from;
     for (const Vec2& point : path_) {

@@ -33,7 +33,7 @@ private:
 
     void plan(engine::Vec2 from, engine::Vec2 goal);
     /// Whether the way ahead, taken at full speed, meets no moving circle.
-    bool clearAhead(engine::Vec2 from, float speed) const;
+    bool clearAhead(engine::Vec2 from, float speed, float howFar) const;
     /// The first point of the way ahead that a moving circle will cross.
     std::optional<engine::Vec2> firstDanger(engine::Vec2 from) const;
     engine::Vec2 goal(engine::Vec2 from) const;
@@ -46,6 +46,7 @@ private:
     std::vector<bool> blocked_;
     std::vector<engine::Vec2> path_;
     std::vector<Danger> dangers_;
+    std::optional<engine::Vec2> waitAt_; ///< Where it waits for a moving circle to pass, once it has chosen.
     int framesToPlan_ = 0;
 };
 

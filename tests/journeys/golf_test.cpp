@@ -1,8 +1,8 @@
 #include "drive/scripted_player.h"
+#include "engine/physics/body_2d.h"
 #include "engine/scene/scene.h"
 #include "engine/services/input.h"
 #include "engine/services/settings.h"
-#include "engine/physics/body_2d.h"
 #include "games/golf/sphere.h"
 #include "journeys/golf_caddie.h"
 #include "support/journey_test.h"
@@ -33,9 +33,9 @@ protected:
     }
 };
 
-/// Their rings sweep to and fro faster than the scripted player can time its dash, so the test ends them by the keys.
+/// Its rings sweep to and fro faster than the scripted player can time its dash, so the test ends it by the keys.
 bool timedCourse(int course) {
-    return course == 12 || course == 15;
+    return course == 15;
 }
 
 TEST_F(GolfJourney, ATiltingPlayerFinishesEveryCourseAndEachBandEndsWhereItShould) {
@@ -68,7 +68,8 @@ TEST_F(GolfJourney, ATiltingPlayerFinishesEveryCourseAndEachBandEndsWhereItShoul
 TEST_F(GolfJourney, APlayerWithPoorBalancePlaysTheEasyRoundToItsEnd) {
     startWithBoard();
     GolfCaddie caddie;
-    const drive::ScriptedPlayer player(app, [&] { return caddie.steer(); }, drive::slowPlayer);
+    const drive::ScriptedPlayer player(
+        app, [&] { return caddie.steer(); }, drive::slowPlayer);
     startRound("GolfEasy");
     play("wait 0.5\ntap TutorialOk");
     app.until([&] { return scene() == "GolfGameOver"; }, "the end of the round", 12 * 60);
