@@ -75,8 +75,9 @@ Object& driftingText(Object& parent, kit::Words words, float size, bool shown) {
 class NextCourse : public engine::Component {
 public:
     engine::Handle<engine::Text> label;
+    std::string key = "GolfCourseNumber"; ///< A text with a place for the number.
 
-    void onStart() override { label->text = core::text("GolfCourseNumber", Globals::level() + 1); }
+    void onStart() override { label->text = core::text(key, Globals::level() + 1); }
 };
 
 void playOnStart(engine::Scene& scene, const char* clip) {
@@ -116,6 +117,7 @@ void buildWellDone(engine::Scene& scene) {
     screen.totaltime = kit::statCard(figures, "GolfSoFar", {.height = 128}, kit::type::figure);
     auto& next = page.screen.add<NextCourse>();
     next.label = kit::text(figures, {}, kit::type::heading, {.height = 64});
+    next.key = "GolfNextCourse";
     playOnStart(scene, "golf/cheer");
 }
 
