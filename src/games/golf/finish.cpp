@@ -2,7 +2,7 @@
 
 #include "games/golf/globals.h"
 
-#include <array>
+#include <algorithm>
 
 namespace games::golf {
 namespace {

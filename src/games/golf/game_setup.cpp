@@ -163,7 +163,7 @@ void GameSetup::fitWalls() {
 }
 
 void GameSetup::startTest() {
-    core::MasterManager::changeScene("GolfLevelSelect");
+    core::MasterManager::changeScene(core::ScenesStrings::GolfLevelSelect);
 }
 
 void GameSetup::exit() {

@@ -152,13 +152,13 @@ void Sphere::levelCompleted() {
     auto& scenes = engine::scenes();
     if (Globals::isFreeRide) {
         if (next == 0)
-            scenes.load("GolfGameOver");
+            scenes.load(core::ScenesStrings::GolfGameOver);
         else
-            scenes.loadInBackground("GolfWellDone");
+            scenes.loadInBackground(core::ScenesStrings::GolfWellDone);
     } else if (next == 0 || next == Globals::EasyEndLevel + 1 || next == Globals::MeduimEndLevel + 1) {
-        scenes.load("GolfGameOver");
+        scenes.load(core::ScenesStrings::GolfGameOver);
     } else {
-        scenes.load("GolfWellDone");
+        scenes.load(core::ScenesStrings::GolfWellDone);
     }
 }
 

@@ -16,8 +16,7 @@ using engine::Object;
 using games::golf::Globals;
 namespace theme = kit::theme;
 
-constexpr const char* levelSelect = "GolfLevelSelect";
-constexpr const char* countdown = "GolfCountdown";
+using core::ScenesStrings;
 constexpr engine::Color recommended = engine::Color::hex(0x11655F);
 
 struct Band {
@@ -46,7 +45,8 @@ void bandCard(Object& parent, const Band& band, kit::Place place) {
     kit::text(card, band.note, kit::type::note.top(), {left, place.height / 2, width, 64});
     auto& launch = card.add<games::TemplateBtnScript>(
         core::LaunchSettings{.level = band.firstLevel, .difficulty = band.difficulty, .time = 0});
-    kit::makeButton(card, [&launch] { launch.ClickWithSettings(countdown); });
+    kit::makeButton(card, engine::bind(launch, &games::TemplateBtnScript::ClickWithSettings,
+                                       std::string(ScenesStrings::GolfCountdown)));
 }
 
 void buildLevelSelect(engine::Scene& scene) {
@@ -103,8 +103,7 @@ void buildCountdown(engine::Scene& scene) {
     wait.three = driftingText(screen, kit::literal("3"), 200, false);
     wait.two = driftingText(screen, kit::literal("2"), 200, false);
     wait.one = driftingText(screen, kit::literal("1"), 200, false);
-    wait.nextScene =
-        MasterManager::TwoPlayerModeEnabled ? core::ScenesStrings::Golf2players : core::ScenesStrings::Golf;
+    wait.nextScene = MasterManager::TwoPlayerModeEnabled ? ScenesStrings::Golf2players : ScenesStrings::Golf;
 }
 
 void buildWellDone(engine::Scene& scene) {
@@ -131,7 +130,7 @@ void buildGameOver(engine::Scene& scene) {
     kit::text(figures, "GolfRoundNote", kit::type::note, {.height = 64});
     Object& actions = kit::row(figures, {.height = theme::touch});
     kit::button(actions, "ExitGame", MasterManager::quitToMainMenu);
-    auto& again = kit::primaryButton(actions, "PlayAgain", kit::open(levelSelect));
+    auto& again = kit::primaryButton(actions, "PlayAgain", kit::open(ScenesStrings::GolfLevelSelect));
     again.object().add<games::golf::Restart>().btnTexture = "golf/emblem_star";
     playOnStart(scene, "golf/fanfare");
 }
@@ -139,12 +138,12 @@ void buildGameOver(engine::Scene& scene) {
 } // namespace
 
 void addGolfScenes(engine::Scenes& catalogue) {
-    catalogue.add(levelSelect, buildLevelSelect);
-    catalogue.add(countdown, buildCountdown);
-    catalogue.add(core::ScenesStrings::Golf, [](engine::Scene& scene) { buildGolfCourse(scene, false); });
-    catalogue.add(core::ScenesStrings::Golf2players, [](engine::Scene& scene) { buildGolfCourse(scene, true); });
-    catalogue.add("GolfWellDone", buildWellDone);
-    catalogue.add("GolfGameOver", buildGameOver);
+    catalogue.add(ScenesStrings::GolfLevelSelect, buildLevelSelect);
+    catalogue.add(ScenesStrings::GolfCountdown, buildCountdown);
+    catalogue.add(ScenesStrings::Golf, [](engine::Scene& scene) { buildGolfCourse(scene, false); });
+    catalogue.add(ScenesStrings::Golf2players, [](engine::Scene& scene) { buildGolfCourse(scene, true); });
+    catalogue.add(ScenesStrings::GolfWellDone, buildWellDone);
+    catalogue.add(ScenesStrings::GolfGameOver, buildGameOver);
 }
 
 } // namespace scenes
