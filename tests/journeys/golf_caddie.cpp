@@ -35,8 +35,8 @@ constexpr float runUp = 1.6f;
 constexpr float zoneWidth = 2.4f; ///< How far past the first danger the way must be clear.
 constexpr float dashSpeed = 2.0f; ///< Units before a moving circle's way where the ball waits for its moment. ///< What
                                   ///< the ball makes on the way, starting and turning included.
-constexpr float steering = 1.6f; ///< Tilt for each unit a second of speed to gain.
-constexpr float braking = 0.8f;  ///< Speed wanted for each unit still to go.
+constexpr float steering = 1.6f;  ///< Tilt for each unit a second of speed to gain.
+constexpr float braking = 0.8f;   ///< Speed wanted for each unit still to go.
 
 bool passable(const engine::Object& object) {
     const std::string& tag = object.tag;
@@ -188,7 +188,10 @@ Vec2 GolfCaddie::steer() {
     const Vec2 target = path_.front(), toGo = target - at;
     const float distance = glm::length(toGo);
     float speed = std::min(cruise, braking * distance + 0.2f);
-    if (const std::optional<Vec2> danger = firstDanger(at)) {
+    if (dashFrames_ > 0) {
+        --dashFrames_; // Once it has gone for the gap, turning back would only meet the circle.
+        speed = dashSpeed;
+    } else if (const std::optional<Vec2> danger = firstDanger(at)) {
         const float onward = distance > 0 ? std::max(0.0f, glm::dot(velocity, toGo / distance)) : 0;
         const float toDanger = glm::distance(*danger, at);
         if (!clearAhead(at, onward, toDanger + zoneWidth)) {
@@ -200,6 +203,7 @@ Vec2 GolfCaddie::steer() {
             return ((*waitAt_ - at) * 2.0f * braking - velocity) * steering;
         }
         speed = dashSpeed;
+        dashFrames_ = static_cast<int>((toDanger + zoneWidth) / dashSpeed * engine::Time::framesPerSecond);
     }
     waitAt_.reset();
     const Vec2 wanted = distance > 0 ? toGo / distance * speed : Vec2{};

@@ -46,6 +46,7 @@ private:
     std::vector<bool> blocked_;
     std::vector<engine::Vec2> path_;
     std::vector<Danger> dangers_;
+    int dashFrames_ = 0;                 ///< Still to go at full speed past a moving circle.
     std::optional<engine::Vec2> waitAt_; ///< Where it waits for a moving circle to pass, once it has chosen.
     int framesToPlan_ = 0;
 };
