@@ -31,7 +31,8 @@ constexpr float audibleImpulse = 0.3f;
 constexpr Color holeColour = Color::hex(0xFBBF24);
 constexpr Color waterColour = Color::hex(0x7DD3FC);
 constexpr Color stunSparks = Color::hex(0xFDE68A);
-constexpr int manyParticles = 24, fewParticles = 12;
+constexpr Color knockColour = Color::hex(0xF4E1AE);
+constexpr int manyParticles = 24, fewParticles = 12, knockParticles = 5;
 
 bool among(int level, std::initializer_list<int> levels) {
     return std::ranges::find(levels, level) != levels.end();
@@ -191,8 +192,10 @@ void Sphere::onTriggerEnter(engine::Collider2D& other) {
 }
 
 void Sphere::onCollisionEnter(const engine::Collision2D& collision) {
-    if (collision.impulse >= audibleImpulse)
-        engine::playOnce("golf/bump");
+    if (collision.impulse < audibleImpulse)
+        return;
+    engine::playOnce("golf/bump");
+    flash(knockColour, knockParticles);
 }
 
 void Sphere::closeGates() {
