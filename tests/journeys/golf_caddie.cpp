@@ -32,6 +32,7 @@ constexpr float lookAhead = 0.8f;
 constexpr float cruise = 1.8f; ///< Units a second.
 constexpr float usualSpeed = 1.0f;
 constexpr float runUp = 1.6f;
+constexpr float readyDistance = 0.35f;
 constexpr float zoneWidth = 2.4f; ///< How far past the first danger the way must be clear.
 constexpr float dashSpeed = 2.0f; ///< Units before a moving circle's way where the ball waits for its moment. ///< What
                                   ///< the ball makes on the way, starting and turning included.
@@ -176,11 +177,13 @@ Vec2 GolfCaddie::steer() {
     if (!ball)
         return {};
     const Vec2 at = ball->position();
-    if (--framesToPlan_ <= 0) {
+    if (--framesToPlan_ <= 0 && dashFrames_ == 0) {
         plan(at, goal(at));
         framesToPlan_ = framesBetweenPlans;
     }
-    while (path_.size() > 1 && glm::distance(path_.front(), at) < lookAhead)
+    // Through a moving circle's way it keeps to the way that it found clear.
+    const float ahead = dashFrames_ > 0 ? lookAhead / 2 : lookAhead;
+    while (path_.size() > 1 && glm::distance(path_.front(), at) < ahead)
         path_.erase(path_.begin());
     const Vec2 velocity = ball->require<engine::Body2D>().velocity;
     if (path_.empty())
@@ -191,15 +194,16 @@ Vec2 GolfCaddie::steer() {
     if (dashFrames_ > 0) {
         --dashFrames_; // Once it has gone for the gap, turning back would only meet the circle.
         speed = dashSpeed;
-    } else if (const std::optional<Vec2> danger = firstDanger(at)) {
+    } else if (const std::optional<Crossing> crossing = firstDanger(at)) {
+        const Vec2 danger = crossing->point;
         const float onward = distance > 0 ? std::max(0.0f, glm::dot(velocity, toGo / distance)) : 0;
-        const float toDanger = glm::distance(*danger, at);
-        if (!clearAhead(at, onward, toDanger + zoneWidth)) {
-            // Waits with room to pick up speed before the way that a moving circle crosses.
-            if (toDanger > runUp && !waitAt_)
-                return -velocity * steering;
+        const float toDanger = glm::distance(danger, at);
+        const bool ready = !waitAt_ || glm::distance(*waitAt_, at) < readyDistance;
+        if (!ready || !clearAhead(at, onward, toDanger + zoneWidth)) {
+            // Waits on the line of the way through, with room to pick up speed before a moving circle's way.
             if (!waitAt_)
-                waitAt_ = *danger + glm::normalize(at - *danger) * runUp;
+                waitAt_ = danger - (crossing->heading == Vec2{} ? glm::normalize(danger - at) : crossing->heading) *
+                                       std::max(runUp, std::min(toDanger, 2 * runUp));
             return ((*waitAt_ - at) * 2.0f * braking - velocity) * steering;
         }
         speed = dashSpeed;
@@ -240,7 +244,7 @@ bool GolfCaddie::clearAhead(Vec2 from, float speed, float howFar) const {
     return true;
 }
 
-std::optional<Vec2> GolfCaddie::firstDanger(Vec2 from) const {
+std::optional<GolfCaddie::Crossing> GolfCaddie::firstDanger(Vec2 from) const {
     constexpr float ballRadius = 0.25f, howFar = 3;
     float covered = 0;
     Vec2 last = from;
@@ -249,7 +253,7 @@ std::optional<Vec2> GolfCaddie::firstDanger(Vec2 from) const {
             const Vec2 step = last + (point - last) * share;
             for (const Danger& danger : dangers_)
                 if (glm::distance(step, danger.centre) < danger.radius + ballRadius)
-                    return step;
+                    return Crossing{step, point != last ? glm::normalize(point - last) : Vec2{}};
         }
         covered += glm::distance(last, point);
         last = point;

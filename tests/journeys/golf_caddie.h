@@ -34,8 +34,11 @@ private:
     void plan(engine::Vec2 from, engine::Vec2 goal);
     /// Whether the way ahead, taken at full speed, meets no moving circle.
     bool clearAhead(engine::Vec2 from, float speed, float howFar) const;
-    /// The first point of the way ahead that a moving circle will cross.
-    std::optional<engine::Vec2> firstDanger(engine::Vec2 from) const;
+    /// The first point of the way ahead that a moving circle will cross, and the way's heading there.
+    struct Crossing {
+        engine::Vec2 point, heading;
+    };
+    std::optional<Crossing> firstDanger(engine::Vec2 from) const;
     engine::Vec2 goal(engine::Vec2 from) const;
     bool blocked(Cell cell) const;
     engine::Vec2 centreOf(Cell cell) const;

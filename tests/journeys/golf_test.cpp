@@ -1,7 +1,6 @@
 #include "drive/scripted_player.h"
 #include "engine/physics/body_2d.h"
 #include "engine/scene/scene.h"
-#include "engine/services/input.h"
 #include "engine/services/settings.h"
 #include "games/golf/sphere.h"
 #include "journeys/golf_caddie.h"
@@ -22,21 +21,7 @@ protected:
     }
 
     int level() const { return engine::settings().getInt("level", -1); }
-
-    /// The shortcut that ends a course at once: N and E held together.
-    void holdNAndE() {
-        for (const bool down : {true, false}) {
-            engine::input().post(engine::KeyEvent{engine::Key::N, down});
-            engine::input().post(engine::KeyEvent{engine::Key::E, down});
-            app.runFrames(3);
-        }
-    }
 };
-
-/// Its rings sweep to and fro faster than the scripted player can time its dash, so the test ends it by the keys.
-bool timedCourse(int course) {
-    return course == 15;
-}
 
 TEST_F(GolfJourney, ATiltingPlayerFinishesEveryCourseAndEachBandEndsWhereItShould) {
     startWithBoard();
@@ -53,8 +38,6 @@ TEST_F(GolfJourney, ATiltingPlayerFinishesEveryCourseAndEachBandEndsWhereItShoul
         for (int course = band.first; course <= band.last; ++course) {
             SCOPED_TRACE("course " + std::to_string(course));
             ASSERT_EQ(level(), course);
-            if (timedCourse(course))
-                holdNAndE();
             app.until([&] { return scene() != "Golf"; }, "the hole of course " + std::to_string(course), 4 * 60);
             if (course < band.last)
                 play("until scene Golf");
