@@ -6,21 +6,21 @@ namespace games::golf {
 namespace {
 
 using engine::Vec2;
-using Layout = std::vector<ObstacleSpec>;
+using Layout = std::vector<ObstaclePlan>;
 
 // Sizes that several courses share.
 constexpr float smallCircle = 1.005f;
 constexpr Vec2 tallBlock{0.51f, 9.6f};
 
-BlockSpec block(Vec2 at, Vec2 scale, int sprite, Vec2 collider, float rotation = 0) {
+BlockPlan block(Vec2 at, Vec2 scale, int sprite, Vec2 collider, float rotation = 0) {
     return {.position = at, .scale = scale, .rotation = rotation, .sprite = sprite, .collider = collider};
 }
 
-CircleSpec circle(Vec2 at, float scale, int sprite, float radius = smallCircle) {
+CirclePlan circle(Vec2 at, float scale, int sprite, float radius = smallCircle) {
     return {.position = at, .scale = scale, .sprite = sprite, .radius = radius};
 }
 
-CircleSpec alongX(Vec2 from, float toX, float speed, float scale, int sprite) {
+CirclePlan alongX(Vec2 from, float toX, float speed, float scale, int sprite) {
     return {.position = from,
             .scale = scale,
             .sprite = sprite,
@@ -31,7 +31,7 @@ CircleSpec alongX(Vec2 from, float toX, float speed, float scale, int sprite) {
             .speedY = speed};
 }
 
-CircleSpec alongY(Vec2 from, float toY, float speed, float scale, int sprite) {
+CirclePlan alongY(Vec2 from, float toY, float speed, float scale, int sprite) {
     return {.position = from,
             .scale = scale,
             .sprite = sprite,
@@ -43,7 +43,7 @@ CircleSpec alongY(Vec2 from, float toY, float speed, float scale, int sprite) {
 }
 
 /// `steps` is the number of steps from one end to the other.
-CircleSpec alongLine(Vec2 from, Vec2 to, float steps, float scale, int sprite) {
+CirclePlan alongLine(Vec2 from, Vec2 to, float steps, float scale, int sprite) {
     return {.position = from,
             .scale = scale,
             .sprite = sprite,
@@ -55,7 +55,7 @@ CircleSpec alongLine(Vec2 from, Vec2 to, float steps, float scale, int sprite) {
             .speedY = steps};
 }
 
-TriangleSpec triangle(Vec2 at, float rotation, float scale, int shape) {
+TrianglePlan triangle(Vec2 at, float rotation, float scale, int shape) {
     return {.position = at, .rotation = rotation, .scale = scale, .shape = shape, .sprite = shape};
 }
 
@@ -73,7 +73,7 @@ Layout course7() {
     Layout layout;
     for (const Vec2& at : {Vec2{-2.5f, 1.5f}, Vec2{2.5f, -1.5f}})
         for (const float rotation : {45.0f, 135.0f}) {
-            BlockSpec turning = block(at, scale, 5, collider, rotation);
+            BlockPlan turning = block(at, scale, 5, collider, rotation);
             turning.speed = 1;
             layout.push_back(turning);
         }
@@ -81,7 +81,7 @@ Layout course7() {
 }
 
 Layout course8() {
-    BlockSpec swinging = block({0, 0}, {0.7f, 0.7f}, 7, {0.5f, 19.19f}, 120);
+    BlockPlan swinging = block({0, 0}, {0.7f, 0.7f}, 7, {0.5f, 19.19f}, 120);
     swinging.speed = 0.05f;
     swinging.swingFrames = 170;
     return {circle({0, 3.65f}, 0.7f, 6), circle({0, -3.65f}, 0.7f, 6), swinging};
@@ -91,7 +91,7 @@ Layout course10() {
     Layout layout;
     for (const float y : {3.5f, 1.2f, -1.2f, -3.5f})
         layout.push_back(block({3, y}, {0.8f, 0.6f}, 8, {0.51f, 3.4f}));
-    layout.push_back(SwitchSpec{.position = {-3.8f, 2}, .cubes = {1}});
+    layout.push_back(SwitchPlan{.position = {-3.8f, 2}, .cubes = {1}});
     return layout;
 }
 
@@ -101,7 +101,7 @@ Layout course11() {
                            Vec2{3.25f, -1.3f}, Vec2{2.6f, -2.5f}, Vec2{3.25f, -3.75f}})
         layout.push_back(triangle(at, 0, 0.8f, 3));
     for (const float y : {2.8f, 0.0f, -2.8f})
-        layout.push_back(SwitchSpec{.position = {-3.15f, y}, .triangles = {1}});
+        layout.push_back(SwitchPlan{.position = {-3.15f, y}, .triangles = {1}});
     return layout;
 }
 
@@ -114,7 +114,7 @@ Layout course14() {
     Layout layout{block({5, 0}, {0.8f, 0.6f}, 9, {0.51f, 14.2f})};
     for (const Vec2& at : {Vec2{-1, 3}, Vec2{-1, -3}, Vec2{-1, 0}, Vec2{-4, 0}, Vec2{-2.5f, 1.5f}, Vec2{-2.5f, -1.5f},
                            Vec2{0.5f, -1.5f}, Vec2{0.5f, 1.5f}, Vec2{2, 0}})
-        layout.push_back(SwitchSpec{.position = at, .cubes = {0}});
+        layout.push_back(SwitchPlan{.position = at, .cubes = {0}});
     return layout;
 }
 
@@ -129,7 +129,7 @@ Layout course16() {
     Layout layout;
     for (const float y : {3.9f, -0.65f, 2.4f, 0.9f, -3.9f})
         layout.push_back(circle({0, y}, 0.7f, 7));
-    layout.push_back(SwitchSpec{.position = {0, -2.3f}, .speed = 1, .circles = {2, 1}});
+    layout.push_back(SwitchPlan{.position = {0, -2.3f}, .speed = 1, .circles = {2, 1}});
     return layout;
 }
 
@@ -141,7 +141,7 @@ Layout course17() {
     // The upper half of the left column and the lower half of the right one.
     const std::vector<int> gates{6, 7, 8, 3, 4, 5};
     for (const float y : {2.5f, -2.5f})
-        layout.push_back(SwitchSpec{.position = {-5, y}, .circles = gates});
+        layout.push_back(SwitchPlan{.position = {-5, y}, .circles = gates});
     return layout;
 }
 
@@ -175,7 +175,7 @@ std::array<Layout, 18> allCourses() {
 
 } // namespace
 
-const std::vector<ObstacleSpec>& courseLayout(int level) {
+const std::vector<ObstaclePlan>& courseLayout(int level) {
     static const std::array<Layout, 18> courses = allCourses();
     static const Layout none;
     return level >= 0 && level < static_cast<int>(courses.size()) ? courses[static_cast<std::size_t>(level)] : none;

@@ -9,7 +9,7 @@
 /// degrees; sprites are entries of the builder's lists of pictures.
 namespace games::golf {
 
-struct BlockSpec {
+struct BlockPlan {
     engine::Vec2 position, scale;
     float rotation = 0;
     int sprite = 0;
@@ -18,7 +18,7 @@ struct BlockSpec {
     int swingFrames = 0;   ///< 0 turns round and round.
 };
 
-struct CircleSpec {
+struct CirclePlan {
     engine::Vec2 position;
     float scale = 1;
     int sprite = 0;
@@ -30,7 +30,7 @@ struct CircleSpec {
     bool moving() const { return runX || runY; }
 };
 
-struct TriangleSpec {
+struct TrianglePlan {
     engine::Vec2 position;
     float rotation = 0;
     float scale = 1;
@@ -39,16 +39,16 @@ struct TriangleSpec {
 };
 
 /// Links name obstacles of the same course by their place in the lists of their kind.
-struct SwitchSpec {
+struct SwitchPlan {
     engine::Vec2 position;
     float speed = 0; ///< Degrees a frame.
     std::vector<int> cubes, circles, triangles;
 };
 
-using ObstacleSpec = std::variant<BlockSpec, CircleSpec, TriangleSpec, SwitchSpec>;
+using ObstaclePlan = std::variant<BlockPlan, CirclePlan, TrianglePlan, SwitchPlan>;
 
 /// In the order in which they are built. Empty for a course that does not exist.
-const std::vector<ObstacleSpec>& courseLayout(int level);
+const std::vector<ObstaclePlan>& courseLayout(int level);
 
 /// Every switch has this scale.
 inline constexpr float switchScale = 0.7f;

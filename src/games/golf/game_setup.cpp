@@ -57,68 +57,68 @@ void GameSetup::buildScreenObjects() {
     levelTimeStart = engine::clock().now();
     core::ManagerScript::logcat("## GM DATETIME: {}", engine::formatDate(levelTimeStart, "yyyy-MM-dd HH:mm:ss.fff"));
     level = Globals::level();
-    std::vector<const SwitchSpec*> switches;
-    for (const ObstacleSpec& spec : courseLayout(level)) {
-        std::visit([this](const auto& obstacle) { build(obstacle); }, spec);
-        if (const auto* rhombus = std::get_if<SwitchSpec>(&spec))
+    std::vector<const SwitchPlan*> switches;
+    for (const ObstaclePlan& plan : courseLayout(level)) {
+        std::visit([this](const auto& obstacle) { build(obstacle); }, plan);
+        if (const auto* rhombus = std::get_if<SwitchPlan>(&plan))
             switches.push_back(rhombus);
     }
     linkSwitches(switches);
 }
 
-void GameSetup::build(const BlockSpec& spec) {
+void GameSetup::build(const BlockPlan& plan) {
     auto& cube = spawnWith<Cube>(cubeTemplate);
-    const std::string& sprite = entry(cubeBackgrounds, spec.sprite);
-    if (spec.swingFrames > 0)
-        cube.insertInfo(spec.position.x, spec.position.y, spec.scale.x, spec.scale.y, spec.rotation, true, spec.speed,
-                        sprite, spec.collider.x, spec.collider.y, spec.swingFrames);
+    const std::string& sprite = entry(cubeBackgrounds, plan.sprite);
+    if (plan.swingFrames > 0)
+        cube.insertInfo(plan.position.x, plan.position.y, plan.scale.x, plan.scale.y, plan.rotation, true, plan.speed,
+                        sprite, plan.collider.x, plan.collider.y, plan.swingFrames);
     else
-        cube.insertInfo(spec.position.x, spec.position.y, spec.scale.x, spec.scale.y, spec.rotation, spec.speed != 0,
-                        spec.speed, sprite, spec.collider.x, spec.collider.y);
+        cube.insertInfo(plan.position.x, plan.position.y, plan.scale.x, plan.scale.y, plan.rotation, plan.speed != 0,
+                        plan.speed, sprite, plan.collider.x, plan.collider.y);
     cube.start(cube.refMeh());
     cubes.emplace_back(cube);
 }
 
-void GameSetup::build(const CircleSpec& spec) {
+void GameSetup::build(const CirclePlan& plan) {
     auto& circle = spawnWith<Circle>(circleTemplate);
-    const std::string& sprite = entry(CircleBackgrounds, spec.sprite);
-    if (spec.moving())
-        circle.insertInfo(spec.position.x, spec.position.y, spec.scale, spec.scale, spec.runX, spec.runY, spec.far.x,
-                          spec.far.y, spec.speedX, spec.speedY, sprite, spec.radius);
+    const std::string& sprite = entry(CircleBackgrounds, plan.sprite);
+    if (plan.moving())
+        circle.insertInfo(plan.position.x, plan.position.y, plan.scale, plan.scale, plan.runX, plan.runY, plan.far.x,
+                          plan.far.y, plan.speedX, plan.speedY, sprite, plan.radius);
     else
-        circle.insertInfo(spec.position.x, spec.position.y, spec.scale, spec.scale, sprite, spec.radius);
+        circle.insertInfo(plan.position.x, plan.position.y, plan.scale, plan.scale, sprite, plan.radius);
     circle.start(circle.refMeh());
     circles.emplace_back(circle);
 }
 
-void GameSetup::build(const TriangleSpec& spec) {
-    auto& triangle = spawnWith<Triangle>(triangleTemplates.at(static_cast<std::size_t>(spec.shape)));
-    triangle.insertInfo(spec.position.x, spec.position.y, spec.rotation, spec.scale, spec.scale,
-                        entry(triangleBackgrounds, spec.sprite));
+void GameSetup::build(const TrianglePlan& plan) {
+    auto& triangle = spawnWith<Triangle>(triangleTemplates.at(static_cast<std::size_t>(plan.shape)));
+    triangle.insertInfo(plan.position.x, plan.position.y, plan.rotation, plan.scale, plan.scale,
+                        entry(triangleBackgrounds, plan.sprite));
     triangle.start(triangle.refMeh());
     triangles.emplace_back(triangle);
 }
 
-void GameSetup::build(const SwitchSpec& spec) {
+void GameSetup::build(const SwitchPlan& plan) {
     auto& rhombus = spawnWith<Rhombus>(rhombusTemplate);
-    rhombus.insertInfo(spec.position.x, spec.position.y, 0, switchScale, switchScale, spec.speed != 0, spec.speed);
+    rhombus.insertInfo(plan.position.x, plan.position.y, 0, switchScale, switchScale, plan.speed != 0, plan.speed);
     rhombus.start(rhombus.refMeh());
     Rhombuss->emplace_back(rhombus);
 }
 
-void GameSetup::linkSwitches(const std::vector<const SwitchSpec*>& specs) {
-    for (std::size_t i = 0; i < specs.size(); ++i) {
+void GameSetup::linkSwitches(const std::vector<const SwitchPlan*>& plans) {
+    for (std::size_t i = 0; i < plans.size(); ++i) {
         Rhombus& rhombus = *(*Rhombuss)[i];
-        for (const int cube : specs[i]->cubes)
+        for (const int cube : plans[i]->cubes)
             rhombus.cubes.push_back(cubes.at(static_cast<std::size_t>(cube)));
-        for (const int circle : specs[i]->circles)
+        for (const int circle : plans[i]->circles)
             rhombus.circles.push_back(circles.at(static_cast<std::size_t>(circle)));
-        for (const int triangle : specs[i]->triangles)
+        for (const int triangle : plans[i]->triangles)
             rhombus.triangles.push_back(triangles.at(static_cast<std::size_t>(triangle)));
         rhombus.Rhombuss = Rhombuss;
     }
     // Every switch of a course opens the same gates, so the first one's links name them all.
-    if (specs.empty())
+    if (plans.empty())
         return;
     const Rhombus& first = *Rhombuss->front();
     for (const auto& cube : first.cubes)

@@ -60,11 +60,11 @@ public:
     void onUpdate() override;
 
 private:
-    void build(const BlockSpec& spec);
-    void build(const CircleSpec& spec);
-    void build(const TriangleSpec& spec);
-    void build(const SwitchSpec& spec);
-    void linkSwitches(const std::vector<const SwitchSpec*>& specs);
+    void build(const BlockPlan& plan);
+    void build(const CirclePlan& plan);
+    void build(const TrianglePlan& plan);
+    void build(const SwitchPlan& plan);
+    void linkSwitches(const std::vector<const SwitchPlan*>& plans);
     void markGate(engine::Object& gate);
     void fitWalls();
 
