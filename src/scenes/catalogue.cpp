@@ -5,6 +5,7 @@
 #include "scenes/cloud/cloud_scenes.h"
 #include "scenes/eggbump/eggbump_scenes.h"
 #include "scenes/games/game_menus.h"
+#include "scenes/golf/golf_scenes.h"
 #include "scenes/gym/gym_scenes.h"
 #include "scenes/login/login_scenes.h"
 #include "scenes/menu/main_menu.h"
@@ -24,6 +25,7 @@ void addAll(engine::Scenes& catalogue) {
     addGymScenes(catalogue);
     addCatchScenes(catalogue);
     addEggBumpScenes(catalogue);
+    addGolfScenes(catalogue);
     addMenuScenes(catalogue);
     addLoginScenes(catalogue);
     addStatsScenes(catalogue);

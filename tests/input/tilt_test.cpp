@@ -3,6 +3,7 @@
 #include "engine/services/input.h"
 #include "engine/services/settings.h"
 #include "input/board/device_list_script.h"
+#include "input/board/player2_search_and_connect.h"
 #include "input/motion/vimo_config_manager.h"
 #include "input/tilt/accel_manager_new.h"
 #include "input/tilt/older_tilt_managers.h"
@@ -63,6 +64,17 @@ TEST_F(Tilt, OnlyAPushRightOrUpChoosesTheKeysAndTheyBeatTheAccelerometer) {
     hold(engine::Key::Up);
     EXPECT_THAT(ratio(), IsNear(-0.7071, 0.7071));
     EXPECT_EQ(AccelManagerNew::getClampedAngleAsRatioPlayer2(), ratio());
+}
+
+TEST_F(Tilt, TheSecondBoardLeansOnlyWhileItIsLinked) {
+    using input::Player2SearchAndConnect;
+    DeviceListScript::playerTwo = boardWith({0, sin10, cos10});
+    Player2SearchAndConnect::p2Connected = true;
+    EXPECT_THAT(AccelManagerNew::getClampedAngleAsRatioPlayer2(), IsNear(0.5263, 0));
+    Player2SearchAndConnect::p2Connected = false;
+    EXPECT_EQ(AccelManagerNew::getClampedAngleAsRatioPlayer2(), engine::Vec2{}) << "lost, with its last packet kept";
+    DeviceListScript::playerTwo = nullptr;
+    EXPECT_EQ(AccelManagerNew::getClampedAngleAsRatioPlayer2(), engine::Vec2{}) << "never found";
 }
 
 TEST_F(Tilt, UnusableStoredValuesCountAsTheirDefaults) {

@@ -26,6 +26,10 @@ struct ScenesStrings {
     static constexpr const char* TwoPlayersMenu = "Player2Games";
     static constexpr const char* Golf = "Golf";
     static constexpr const char* Golf2players = "Golf2Players";
+    static constexpr const char* GolfLevelSelect = "GolfLevelSelect";
+    static constexpr const char* GolfCountdown = "GolfCountdown";
+    static constexpr const char* GolfWellDone = "GolfWellDone";
+    static constexpr const char* GolfGameOver = "GolfGameOver";
     static constexpr const char* IceAdventure = "IceAdventure";
     static constexpr const char* CustomTraining = "CustomTraining";
     static constexpr const char* CustomMenu = "CustomMenu";

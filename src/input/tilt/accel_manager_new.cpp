@@ -8,6 +8,7 @@
 #include "engine/services/input.h"
 #include "engine/services/settings.h"
 #include "input/board/device_list_script.h"
+#include "input/board/player2_search_and_connect.h"
 
 namespace input {
 namespace {
@@ -48,7 +49,10 @@ Vec2 AccelManagerNew::getClampedAngleAsRatio() {
 }
 
 Vec2 AccelManagerNew::getClampedAngleAsRatioPlayer2() {
-    return getClampedAngleAsRatio(DeviceListScript::playerTwo);
+    const Vec2 ratio = getClampedAngleAsRatio(DeviceListScript::playerTwo);
+    // A second board that has not joined, or has been lost, would lean on as it was last heard from.
+    const bool fromBoard = !ManagerScript::useKeyBoard && !ManagerScript::useAccelerometer;
+    return fromBoard && !Player2SearchAndConnect::p2Connected ? Vec2{} : ratio;
 }
 
 Vec2 AccelManagerNew::getClampedAngleAsRatio(const Board& device) {

@@ -12,6 +12,7 @@ struct AccelManagerNew {
     static inline int vimoMaxAngle = 0;   ///< Degrees; 0 until it is loaded.
 
     static engine::Vec2 getClampedAngleAsRatio();
+    /// Level while the second board is not linked, unless the keys or the accelerometer stand in for both.
     static engine::Vec2 getClampedAngleAsRatioPlayer2();
     static engine::Vec2 getClampedAngleAsRatio(const Board& device);
 

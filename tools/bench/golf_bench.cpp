@@ -1,0 +1,40 @@
+#include "bench/frame_bench.h"
+#include "engine/services/settings.h"
+
+#include <algorithm>
+
+namespace {
+
+/// A course in mid-play, past the tutorial that the first golf of a run shows.
+void playCourse(benchmark::State& state, int level, const char* scene) {
+    drive::Session session;
+    session.startWithKeys();
+    engine::settings().setInt("level", level);
+    engine::settings().setInt("difficulty", 0);
+    session.open(scene);
+    const auto controls = session.controls();
+    if (std::ranges::any_of(controls, [](const drive::ShownControl& control) { return control.name == "TutorialOk"; }))
+        session.tap("TutorialOk");
+    session.key(engine::Key::Right, 1);
+    bench::measureFrames(state, session);
+}
+
+/// Twelve rings and two switches.
+void golfRings(benchmark::State& state) {
+    playCourse(state, 17, "Golf");
+}
+VIMO_FRAME_BENCHMARK(golfRings);
+
+/// Four rings on the move.
+void golfMovingRings(benchmark::State& state) {
+    playCourse(state, 12, "Golf");
+}
+VIMO_FRAME_BENCHMARK(golfMovingRings);
+
+/// Two turning crosses, and a second ball.
+void golfTwoPlayers(benchmark::State& state) {
+    playCourse(state, 7, "Golf2Players");
+}
+VIMO_FRAME_BENCHMARK(golfTwoPlayers);
+
+} // namespace
