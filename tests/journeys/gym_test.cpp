@@ -1,10 +1,12 @@
 #include "accounts/local/login_helper.h"
 #include "core/navigation/master_manager.h"
+#include "drive/scripted_player.h"
 #include "engine/math/scalar.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "engine/services/json.h"
 #include "engine/services/settings.h"
+#include "journeys/golf_caddie.h"
 #include "scenes/gym/gym_scenes.h"
 #include "support/journey_test.h"
 #include "training/gym/gym_sessions_manager.h"
@@ -12,6 +14,8 @@
 #include "training/gym/timer_interrupt_general.h"
 
 #include <fmt/format.h>
+
+#include <optional>
 
 namespace {
 
@@ -260,5 +264,49 @@ INSTANTIATE_TEST_SUITE_P(Stored, GymScoreScreen,
                                          StoredChoice{420, 7, "6-Minute Workout", "Easy"},
                                          StoredChoice{-60, -1, "6-Minute Workout", "Easy"}),
                          [](const auto& choice) { return "Choice" + std::to_string(choice.index); });
+
+} // namespace
+
+namespace {
+
+/// Workouts with the real golf, played by a board.
+class GymWithGolf : public testing_support::JourneyTest {
+protected:
+    GymWithGolf() {
+        startWithBoard();
+        player.emplace(app, [this] { return caddie.steer(); });
+    }
+
+    testing_support::GolfCaddie caddie;
+    std::optional<drive::ScriptedPlayer> player; ///< Steers from the first course on, and leaves the rest level.
+};
+
+TEST_F(GymWithGolf, APackagedWorkoutEndsInGolfAndCountsTheCoursesReached) {
+    play("tap Gym workout\ntap Minutes6\ntap Easy\ntap Start workout\nuntil scene Golf\nwait 0.5\ntap TutorialOk");
+    EXPECT_NE(engine::findByName("GymClock"), nullptr) << "the workout's time left shows on the course";
+    play("until scene GymScoreScreen");
+
+    const int courses = settings().getInt("level", -1);
+    EXPECT_GE(courses, 2) << "two minutes and more of golf reach a course or two";
+    EXPECT_EQ(GymSessionsManager::getSessionScore(MenuGame::minigolf), courses);
+    // Four courses count as a whole session, with the weight of each of the other two.
+    const float training = GymSessionsManager::getSessionScore(MenuGame::training);
+    const float balance = GymSessionsManager::getSessionScore(MenuGame::balance);
+    const double total = engine::roundHalfEven((training + balance + courses * 25.0) / 3);
+    EXPECT_THAT(texts(), Contains(fmt::format("{}%", total)));
+    EXPECT_TRUE(timersCleared());
+}
+
+TEST_F(GymWithGolf, AfterAnAbandonedWorkoutARoundOfGolfIsOnlyGolf) {
+    play("tap Gym workout\ntap Minutes6\ntap Easy\ntap Start workout\nuntil scene TrainingGame\nwait 20\ntap Back\n"
+         "until scene MainMenu");
+    play("tap Games\nwait 1");
+    drive::tapGameTile(app, "Golf");
+    play("until scene GolfLevelSelect\ntap GolfEasy\nuntil scene Golf\nwait 0.5\ntap TutorialOk");
+    EXPECT_EQ(engine::findByName("GymClock"), nullptr);
+    play("until scene GolfWellDone\nwait " + std::to_string(workoutSeconds));
+    EXPECT_NE(scene(), "GymScoreScreen");
+    EXPECT_TRUE(timersCleared());
+}
 
 } // namespace

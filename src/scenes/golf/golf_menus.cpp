@@ -6,6 +6,7 @@
 #include "games/golf/golf_screens.h"
 #include "games/launch/launch_buttons.h"
 #include "scenes/golf/golf_scenes.h"
+#include "scenes/gym/gym_scenes.h"
 #include "scenes/kit/kit.h"
 
 namespace scenes {
@@ -104,6 +105,7 @@ void buildCountdown(engine::Scene& scene) {
     wait.two = driftingText(screen, kit::literal("2"), 200, false);
     wait.one = driftingText(screen, kit::literal("1"), 200, false);
     wait.nextScene = MasterManager::TwoPlayerModeEnabled ? ScenesStrings::Golf2players : ScenesStrings::Golf;
+    carryGolfWatcher(screen, golfClockOnPages);
 }
 
 void buildWellDone(engine::Scene& scene) {
@@ -118,6 +120,7 @@ void buildWellDone(engine::Scene& scene) {
     next.label = kit::text(figures, {}, kit::type::heading, {.height = 64});
     next.key = "GolfNextCourse";
     playOnStart(scene, "golf/cheer");
+    carryGolfWatcher(page.screen, golfClockOnPages);
 }
 
 void buildGameOver(engine::Scene& scene) {
@@ -133,9 +136,14 @@ void buildGameOver(engine::Scene& scene) {
     auto& again = kit::primaryButton(actions, "PlayAgain", kit::open(ScenesStrings::GolfLevelSelect));
     again.object().add<games::golf::Restart>().btnTexture = "golf/emblem_star";
     playOnStart(scene, "golf/fanfare");
+    carryGolfWatcher(page.screen, golfClockOnPages);
 }
 
 } // namespace
+
+void carryGolfWatcher(Object& screen, kit::Place clock) {
+    carryGymWatcher(screen, clock, &screen.add<training::GymScoreControlerGolf>());
+}
 
 void addGolfScenes(engine::Scenes& catalogue) {
     catalogue.add(ScenesStrings::GolfLevelSelect, buildLevelSelect);

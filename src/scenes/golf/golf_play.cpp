@@ -178,6 +178,8 @@ void buildGolfCourse(engine::Scene& scene, bool twoPlayers) {
         second.gameSetup = setup;
         second.finish = finish;
     }
+    constexpr kit::Place clockBesideBack{116, 24, 232, 64};
+    carryGolfWatcher(frame.screen, clockBesideBack);
 }
 
 } // namespace scenes
