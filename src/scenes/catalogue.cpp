@@ -2,6 +2,7 @@
 
 #include "core/navigation/scenes_strings.h"
 #include "scenes/cloud/cloud_scenes.h"
+#include "scenes/crop/crop_scene.h"
 #include "scenes/games/game_menus.h"
 #include "scenes/login/login_scenes.h"
 #include "scenes/menu/main_menu.h"
@@ -17,6 +18,7 @@ void addAll(engine::Scenes& catalogue) {
     addSettingsScenes(catalogue);
     catalogue.add(core::ScenesStrings::TrainingGame, buildTrainingGame);
     addGameMenus(catalogue);
+    addCropScenes(catalogue);
     addMenuScenes(catalogue);
     addLoginScenes(catalogue);
 }
