@@ -49,6 +49,12 @@ void UIManager::GymBurgerBtn() {
     core::MasterManager::changeScene(core::ScenesStrings::Settings);
 }
 
+void UIManager::showStatsScreen(bool shown) {
+    if (shown && statsMenu && !statsMenu->activeSelf())
+        engine::playOnce(winSound);
+    showPanel(statsMenu, shown);
+}
+
 void UIManager::showPanel(engine::Handle<engine::Object>& panel, bool shown) {
     if (panel && panel->activeSelf() != shown)
         panel->setActive(shown);

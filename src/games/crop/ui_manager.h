@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/utilities/mono_base.h"
+#include "engine/audio/audio_clip.h"
 
 namespace engine {
 class Text;
@@ -13,6 +14,7 @@ class UIManager : public core::MonoSingleton<UIManager> {
 public:
     engine::Handle<engine::Object> statsMenu, customGameMenu, hud, guideMenu, guideTextObject;
     engine::Handle<engine::Text> guideText;
+    engine::AudioClip winSound; ///< Played as the result screen opens.
 
     void onStart() override;
 
@@ -24,7 +26,7 @@ public:
     void QuitGame() { Button_Quit(); }
     void GymBurgerBtn();
 
-    void showStatsScreen(bool shown) { showPanel(statsMenu, shown); }
+    void showStatsScreen(bool shown);
     void showCustomMenu(bool shown) { showPanel(customGameMenu, shown); }
     void showHUD(bool shown) { showPanel(hud, shown); }
     void showGuideMenu(bool shown) { showPanel(guideMenu, shown); }

@@ -4,6 +4,7 @@
 #include "games/crop/cooldown.h"
 #include "games/crop/crop_hud.h"
 #include "games/crop/crop_settings.h"
+#include "games/crop/states.h"
 #include "games/crop/ui_manager.h"
 
 namespace scenes::crop {
@@ -15,7 +16,7 @@ using namespace games::crop;
 namespace theme = kit::theme;
 namespace type = kit::type;
 
-constexpr float menuWidth = 760, rowHeight = 112, sliderWidth = 380;
+constexpr float menuWidth = 780, rowHeight = 112, sliderWidth = 420;
 constexpr Vec2 iconSize{400, 400};
 constexpr float iconsApart = 300, iconsHigh = -250;
 
@@ -34,19 +35,24 @@ struct SliderRow {
 
 SliderRow sliderRow(Object& parent, std::string name, TextMarker::Type title, float minimum, float maximum,
                     TextMarker::Type low, TextMarker::Type high) {
+    constexpr float titleWidth = 150, endWidth = 84, sliderX = titleWidth + endWidth + 8, trackY = 44;
     Object& row = kit::holder(parent, name + "Row", {.height = rowHeight});
     Object& heading = labelled(row, name + "Title", title);
-    heading.require<engine::Area>().place({0, 38, 180, 36});
+    heading.require<engine::Area>().place({0, trackY, titleWidth, theme::touch});
     heading.require<engine::Text>().style.align = engine::Align::Start;
-    auto& slider = kit::slider(row, name, minimum, maximum, {210, 40, sliderWidth + 40, theme::touch});
+    Object& lowEnd = labelled(row, name + "Low", low);
+    lowEnd.require<engine::Area>().place({titleWidth, trackY, endWidth, theme::touch});
+    lowEnd.require<engine::Text>().style.align = engine::Align::End;
+    auto& slider = kit::slider(row, name, minimum, maximum, {sliderX, trackY, sliderWidth, theme::touch});
     slider.wholeNumbers = true;
-    Object& knob =
-        kit::text(slider.object(), kit::literal(""), type::label.centred().in(theme::highlight), {}).object();
-    knob.require<engine::Area>().pin({0.5f, 0.5f}, {0, 46}, {200, 32});
+    Object& highEnd = labelled(row, name + "High", high);
+    highEnd.require<engine::Area>().place({sliderX + sliderWidth + 8, trackY, endWidth, theme::touch});
+    highEnd.require<engine::Text>().style.align = engine::Align::Start;
+    Object& knob = kit::text(slider.object(), kit::literal(""), type::label.centred().in(theme::highlight), {})
+                       .object();
+    knob.require<engine::Area>().pin({0.5f, 0.5f}, {0, 42}, {200, 32});
     knob.name = name + "Value";
     knob.add<CurrentSliderText>();
-    labelled(row, name + "Low", low).require<engine::Area>().place({160, 100 - 36, 100, 32});
-    labelled(row, name + "High", high).require<engine::Area>().place({210 + sliderWidth + 40 - 50, 100 - 36, 100, 32});
     return {slider, knob};
 }
 
@@ -132,7 +138,7 @@ void addCustomMenu(Object& screen, UIManager& ui) {
     for (const bool right : {true, false}) {
         auto& percent = kit::text(sides.slider.object(), kit::literal(""),
                                   type::label.centred().in(right ? theme::highlight : theme::accent), {});
-        percent.area().pin({0.5f, 0.5f}, {0, -44}, {110, 30});
+        percent.area().pin({0.5f, 0.5f}, {0, -42}, {110, 30});
         percent.object().name = right ? "WheatPercent" : "CornPercent";
         if (right)
             percent.object().add<CurrentRightSliderText>();
@@ -167,7 +173,7 @@ void addResults(Object& screen, UIManager& ui) {
 
     kit::button(dialog.actions, "CropFreeRide", engine::bind(ui, &UIManager::Button_Close));
     Object& again = kit::holder(dialog.actions, "TryAgain", {.width = 0, .height = theme::touch});
-    kit::primaryButton(again, kit::literal("Try again"), {}, kit::inside(again));
+    kit::primaryButton(again, kit::literal(TextHolder::buttonTryAgain), {}).area().stretch();
     again.add<ToggleButtons>();
 }
 

@@ -31,6 +31,7 @@ void buildCrop(engine::Scene& scene) {
 
     const PlayFrame frame = playFrame(scene, {.music = "crop/theme"});
     auto& ui = frame.screen.add<UIManager>();
+    ui.winSound = "crop/harvest_done";
     crop::addHud(frame, ui);
     const auto [right, left] = crop::addCooldownIcons(frame.screen, boardOnCanvas);
     for (engine::Object* sickle : {&world.rightSickle, &world.leftSickle}) {
