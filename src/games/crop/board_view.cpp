@@ -46,12 +46,15 @@ void TiltVimo::onUpdate() {
     object().setLocalRotation(engine::fromEuler(finalRotation));
 }
 
+void VimoSwitcher::onStart() {
+    if (!vimoRender && object().childCount() > 0)
+        vimoRender = object().child(0).get<engine::MeshView>();
+}
+
 void VimoSwitcher::onUpdate() {
     const States* states = States::Instance.get();
-    if (!states)
-        return;
-    auto* view = object().getInChildren<engine::MeshView>();
-    if (!view)
+    engine::MeshView* view = vimoRender.get();
+    if (!states || !view)
         return;
     const GameState state = states->gameState;
     const bool bare = state == GameState::WaitForPlayerFR || state == GameState::WaitForPlayerCG ||

@@ -1,6 +1,10 @@
 #pragma once
 
 #include "engine/graphics/mesh.h"
+
+namespace engine {
+class MeshView;
+}
 #include "engine/scene/object.h"
 
 namespace games::crop {
@@ -24,6 +28,9 @@ public:
 class VimoSwitcher : public engine::Component {
 public:
     engine::SharedMesh vimoFootTexture, vimoTexture;
+    engine::Handle<engine::MeshView> vimoRender; ///< Its first child's mesh, found at its start.
+
+    void onStart() override;
 
     void onUpdate() override;
 };

@@ -9,8 +9,6 @@
 namespace games::crop {
 namespace {
 
-constexpr std::array obstacles{ElementType::RockObs,      ElementType::WagonObs,    ElementType::ComboObs,
-                               ElementType::MossyRockObs, ElementType::LongRockObs, ElementType::ManyRocksObs};
 /// Many rocks, the last, stand beside crops never, and on hard only.
 constexpr int commonObstacles = numObstacleTypes - 1;
 constexpr float correctionLow = 0.03f, correctionHigh = 0.06f;
@@ -43,29 +41,22 @@ float sideBySide(Track& right, Element onRight, Track& left, Element onLeft, flo
 
 } // namespace
 
+const std::map<ElementType, float> ElementLengths{
+    {ElementType::Gap, 1},          {ElementType::WheatCrop, 1},   {ElementType::CornCrop, 1},
+    {ElementType::RockObs, 2},      {ElementType::WagonObs, 4},    {ElementType::ComboObs, 6},
+    {ElementType::MossyRockObs, 2}, {ElementType::LongRockObs, 4}, {ElementType::ManyRocksObs, 10}};
+
 float elementLength(ElementType type) {
-    switch (type) {
-    case ElementType::RockObs:
-    case ElementType::MossyRockObs:
-        return 2;
-    case ElementType::WagonObs:
-    case ElementType::LongRockObs:
-        return 4;
-    case ElementType::ComboObs:
-        return 6;
-    case ElementType::ManyRocksObs:
-        return 10;
-    default:
-        return 1;
-    }
+    const auto known = ElementLengths.find(type);
+    return known == ElementLengths.end() ? 1 : known->second;
 }
 
 ElementType obstacleAt(int index) {
-    return obstacles.at(static_cast<std::size_t>(index));
+    return AllObstacles.at(static_cast<std::size_t>(index));
 }
 
 bool isObstacle(ElementType type) {
-    return std::ranges::find(obstacles, type) != obstacles.end();
+    return std::ranges::find(AllObstacles, type) != AllObstacles.end();
 }
 
 bool isCrop(ElementType type) {

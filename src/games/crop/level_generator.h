@@ -3,6 +3,8 @@
 #include "engine/services/random.h"
 #include "games/crop/crop_settings.h"
 
+#include <array>
+#include <map>
 #include <vector>
 
 namespace games::crop {
@@ -30,10 +32,14 @@ struct Element {
 
 using Track = std::vector<Element>;
 
-/// Field units that an element takes: an obstacle's own length, and 1 for the others.
+/// Field units that each kind takes: an obstacle's own length, and 1 for the others.
+extern const std::map<ElementType, float> ElementLengths;
 float elementLength(ElementType type);
 inline constexpr int numObstacleTypes = 6;
-/// Obstacles by index: rock, wagon, combo, mossy rock, long rock, many rocks.
+/// Obstacles by index; the last, many rocks, stands only beside another obstacle, and on hard alone.
+inline constexpr std::array<ElementType, numObstacleTypes> AllObstacles{
+    ElementType::RockObs,      ElementType::WagonObs,    ElementType::ComboObs,
+    ElementType::MossyRockObs, ElementType::LongRockObs, ElementType::ManyRocksObs};
 ElementType obstacleAt(int index);
 bool isObstacle(ElementType type);
 bool isCrop(ElementType type);
