@@ -150,6 +150,7 @@ void SickleTakeHit::TakeHit(Object* other, std::string_view kind) {
         timerGroundTouch = 0;
         if (!effects.empty())
             effects.front()->play();
+        engine::playOnce(scrapeSound);
     }
 }
 

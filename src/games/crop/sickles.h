@@ -50,6 +50,7 @@ public:
     float timerGroundTouch = 1; ///< Since the last scrape; counted by `ShowSicklesOnAngle`.
     engine::Handle<engine::Shake> mainCamera;
     float shakeAmt = 0.15f;
+    engine::AudioClip scrapeSound; ///< With the sparks of a scrape on the ground.
     static constexpr float shakeSeconds = 0.15f;
 
     void onStart() override;

@@ -106,6 +106,17 @@ const engine::SharedMesh& corn() {
     return mesh;
 }
 
+const engine::SharedMesh& stubble() {
+    static const engine::SharedMesh mesh = [] {
+        Model model;
+        model.sides(6).frustum(0.3f, 0.26f, 0.06f, palette::soilDark, {0, 0.03f, 0});
+        for (const float angle : {0.0f, 120.0f, 240.0f})
+            model.sides(3).cylinder(0.05f, 0.22f, palette::strawDark, {{0.12f, 0.11f, 0}, {8, angle, 0}});
+        return engine::SharedMesh(model);
+    }();
+    return mesh;
+}
+
 const engine::SharedMesh& groundStrip() {
     static const engine::SharedMesh mesh = [] {
         Model model;

@@ -7,6 +7,7 @@ namespace scenes::crop::models {
 
 const engine::SharedMesh& wheat();
 const engine::SharedMesh& corn();
+const engine::SharedMesh& stubble();     ///< What a reaped crop leaves.
 const engine::SharedMesh& groundStrip(); ///< One lane's furrowed soil, 8 long.
 const engine::SharedMesh& meadow();      ///< A grass row, 70 long, with the path, fences and bushes.
 const engine::SharedMesh& hills();       ///< The far side of the valley, which does not move.

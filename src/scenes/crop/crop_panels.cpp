@@ -48,8 +48,8 @@ SliderRow sliderRow(Object& parent, std::string name, TextMarker::Type title, fl
     Object& highEnd = labelled(row, name + "High", high);
     highEnd.require<engine::Area>().place({sliderX + sliderWidth + 8, trackY, endWidth, theme::touch});
     highEnd.require<engine::Text>().style.align = engine::Align::Start;
-    Object& knob = kit::text(slider.object(), kit::literal(""), type::label.centred().in(theme::highlight), {})
-                       .object();
+    Object& knob =
+        kit::text(slider.object(), kit::literal(""), type::label.centred().in(theme::highlight), {}).object();
     knob.require<engine::Area>().pin({0.5f, 0.5f}, {0, 42}, {200, 32});
     knob.name = name + "Value";
     knob.add<CurrentSliderText>();

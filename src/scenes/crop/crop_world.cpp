@@ -1,5 +1,6 @@
 #include "scenes/crop/crop_world.h"
 
+#include "engine/animation/grow_in.h"
 #include "engine/animation/shake.h"
 #include "engine/audio/audio_source.h"
 #include "engine/graphics/environment.h"
@@ -64,6 +65,8 @@ Template crop(std::string tag, const engine::SharedMesh& mesh, Vec3 box, std::ve
     return {tag, [tag, mesh, box, chaff](Object& object) {
                 object.tag = tag;
                 meshChild(object, mesh, "Stalks");
+                meshChild(object, models::stubble(), "Stubble");
+                object.add<engine::GrowIn>();
                 auto& collider = object.add<engine::Collider3D>(engine::shapes::Box{box});
                 collider.offset = {0, box.y / 2, 0};
                 collider.isTrigger = true;
@@ -79,6 +82,7 @@ Template obstacle(std::string name, const engine::SharedMesh& mesh, Vec3 box, fl
                 meshChild(object, mesh);
                 if (shadow > 0)
                     engine::addBlobShadow(object, shadow, {0, 0.02f, 0});
+                object.add<engine::GrowIn>();
                 auto& collider = object.add<engine::Collider3D>(engine::shapes::Box{box});
                 collider.offset = {0, box.y / 2, 0};
                 collider.isTrigger = true;
@@ -152,7 +156,7 @@ Object& addSickle(Object& board, std::string name, SickleID::ID id, Vec3 at, flo
     auto& collider = sickle.add<engine::Collider3D>(engine::shapes::Box{{1.4f, 2.2f, 1.2f}});
     collider.offset = {0.6f, 0.9f, 0};
     collider.isTrigger = true;
-    sickle.add<SickleTakeHit>();
+    sickle.add<SickleTakeHit>().scrapeSound = "crop/scrape";
     auto& contacts = sickle.add<SickleDetectCollisions>();
     contacts.audioSource = sickle.add<engine::AudioSource>();
     contacts.trimSound = "crop/reap";
