@@ -1,8 +1,11 @@
+#include "core/startup/manager_script.h"
 #include "drive/scripted_player.h"
 #include "engine/animation/shake.h"
 #include "engine/graphics/mesh_view.h"
 #include "engine/physics/collider_3d.h"
 #include "engine/scene/scene.h"
+#include "engine/services/accelerometer.h"
+#include "engine/services/key.h"
 #include "engine/services/settings.h"
 #include "engine/ui/image.h"
 #include "games/crop/cooldown.h"
@@ -26,6 +29,10 @@ class CropTest : public testing_support::JourneyTest {
 protected:
     void SetUp() override {
         startWithBoard();
+        openGame();
+    }
+
+    void openGame() {
         app.tap("Games");
         app.wait(1);
         drive::tapGameTile(app, "Crop");
@@ -136,6 +143,37 @@ TEST_F(CropTest, StandingStillReturnsToWaitingWithAFreshField) {
     EXPECT_EQ(states().endlessTimePlayed, 0);
     EXPECT_EQ(states().timePlayed, 0);
     EXPECT_TRUE(app.shows("Waiting for Player..."));
+}
+
+class CropInputTest : public CropTest {
+protected:
+    void SetUp() override {}
+};
+
+TEST_F(CropInputTest, TheArrowKeysAndTheTabletsAccelerometerSwingTheSicklesToo) {
+    startWithKeys();
+    openGame();
+    // A key ramps the lean up too gently to count as a move; letting go of it does.
+    play("tap CropFreeRide\nkey Right 1.5\nwait 4");
+    EXPECT_EQ(states().gameState, GameState::FR);
+    app.key(engine::Key::Right, 0.5);
+    EXPECT_GT(sickle("RightSickle").position().x, 2);
+    app.key(engine::Key::Left, 1);
+    EXPECT_LT(sickle("LeftSickle").position().x, -2);
+
+    // On the console tablet, its own sensor: the board's right edge dips as the tablet's does.
+    core::ManagerScript::useKeyBoard = false;
+    core::ManagerScript::useAccelerometer = true;
+    engine::settings().setInt("Settings_isVimoActive", 0);
+    auto& tablet = dynamic_cast<engine::StandInAccelerometer&>(engine::accelerometer());
+    tablet.held = engine::Vec3{0.2f, 0, -0.5f};
+    app.open("Crop");
+    play("tap CropFreeRide\nwait 1");
+    EXPECT_GT(sickle("RightSickle").position().x, 2);
+    tablet.held = engine::Vec3{-0.2f, 0, -0.5f};
+    app.wait(1);
+    EXPECT_LT(sickle("LeftSickle").position().x, -2);
+    core::ManagerScript::useAccelerometer = false;
 }
 
 TEST_F(CropTest, TheStatesFollowTheirTable) {
