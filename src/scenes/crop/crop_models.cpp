@@ -10,7 +10,7 @@ using engine::Model;
 using engine::Vec3;
 
 namespace palette {
-constexpr Color grass = Color::hex(0x7CC060), grassDark = Color::hex(0x5FA84A), grassLight = Color::hex(0x98D07A);
+constexpr Color grass = Color::hex(0x7CC060), grassDark = Color::hex(0x5FA84A);
 constexpr Color soil = Color::hex(0xB98552), soilDark = Color::hex(0x9C6B3E), path = Color::hex(0xD2A874);
 constexpr Color straw = Color::hex(0xE9B949), strawDark = Color::hex(0xC98F2E), ear = Color::hex(0xF6D36B);
 constexpr Color stalk = Color::hex(0x3E9B4F), leaf = Color::hex(0x57B560), cob = Color::hex(0xF5C842);
@@ -132,9 +132,12 @@ const engine::SharedMesh& meadow() {
     static const engine::SharedMesh mesh = [] {
         constexpr float length = 70, ground = 1.69f;
         Model model;
-        model.plane({220, length}, palette::grass, {0, ground, 0});
-        model.plane({2.8f, length}, palette::path, {0, ground + 0.012f, 0});
-        model.plane({30, length}, palette::grassLight, {-22, ground + 0.004f, 0});
+        // The grass stops where the lanes' soil begins, so that no ground is drawn twice.
+        constexpr float laneEdge = 4.6f, meadowWidth = 110, pathWidth = 2.8f;
+        for (const float side : {-1.0f, 1.0f})
+            model.plane({meadowWidth - laneEdge, length}, palette::grass,
+                        {side * (laneEdge + meadowWidth) / 2, ground, 0});
+        model.plane({pathWidth, length}, palette::path, {0, ground, 0});
         model.add(fence(length), {-5.2f, ground, 0});
         model.add(fence(length), {5.2f, ground, 0});
         struct Spot {
