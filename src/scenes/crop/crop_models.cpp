@@ -120,9 +120,8 @@ const engine::SharedMesh& stubble() {
 const engine::SharedMesh& groundStrip() {
     static const engine::SharedMesh mesh = [] {
         Model model;
-        model.box({3.2f, 0.04f, 8}, palette::soil, {0, 0.0f, 0});
         for (const float x : {-1.0f, 0.0f, 1.0f})
-            model.sides(4).box({0.36f, 0.12f, 8}, palette::soilDark, {x, 0.04f, 0});
+            model.sides(4).box({0.4f, 0.1f, 8}, palette::soilDark, {x, 0.02f, 0});
         return engine::SharedMesh(model);
     }();
     return mesh;
@@ -132,12 +131,15 @@ const engine::SharedMesh& meadow() {
     static const engine::SharedMesh mesh = [] {
         constexpr float length = 70, ground = 1.69f;
         Model model;
-        // The grass stops where the lanes' soil begins, so that no ground is drawn twice.
-        constexpr float laneEdge = 4.6f, meadowWidth = 110, pathWidth = 2.8f;
-        for (const float side : {-1.0f, 1.0f})
+        // Side by side and never on top of each other, so that no ground is drawn twice: grass, a lane's soil, the
+        // path, the other lane and grass again. The lanes' furrows roll over the soil.
+        constexpr float laneEdge = 4.6f, pathEdge = 1.4f, meadowWidth = 110;
+        for (const float side : {-1.0f, 1.0f}) {
             model.plane({meadowWidth - laneEdge, length}, palette::grass,
                         {side * (laneEdge + meadowWidth) / 2, ground, 0});
-        model.plane({pathWidth, length}, palette::path, {0, ground, 0});
+            model.plane({laneEdge - pathEdge, length}, palette::soil, {side * (laneEdge + pathEdge) / 2, ground, 0});
+        }
+        model.plane({2 * pathEdge, length}, palette::path, {0, ground, 0});
         model.add(fence(length), {-5.2f, ground, 0});
         model.add(fence(length), {5.2f, ground, 0});
         struct Spot {
