@@ -5,6 +5,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/graphics/environment.h"
 #include "engine/graphics/mesh_view.h"
+#include "engine/graphics/model.h"
 #include "engine/graphics/particle_emitter.h"
 #include "engine/physics/collider_3d.h"
 #include "games/crop/board_view.h"
@@ -20,6 +21,7 @@ namespace scenes::crop {
 namespace {
 
 using engine::Color;
+namespace colors = engine::colors;
 using engine::Object;
 using engine::Template;
 using engine::Vec3;
@@ -139,6 +141,10 @@ Object& made(engine::Scene& scene, const Template& recipe, Vec3 at) {
 /// The ground that lies in view when the scene opens; the field adds more ahead as it rolls.
 void addStartingField(engine::Scene& scene, const TemplateHolder& templates, const Tuning& tuning) {
     scene.create("Hills").add<engine::MeshView>(models::hills());
+    // Far enough for the haze to soften it, near enough to stay a sun.
+    auto& sun =
+        scene.create("Sun", {-98, 33, 150}).add<engine::MeshView>(engine::Model().sides(28).sphere(8, colors::white));
+    sun.material = engine::makeMaterial({.color = Color::hex(0xFFF1B8), .unlit = true});
     for (float z = -2 * tuning.groundBumpUnitLength; z <= tuning.groundBumpLastPos; z += tuning.groundBumpUnitLength)
         for (const float lane : {tuning.rightLaneXPos, tuning.leftLaneXPos})
             made(scene, templates.groundBump, {lane, 0, z});
