@@ -1,7 +1,9 @@
 #include "core/startup/manager_script.h"
 #include "drive/scripted_player.h"
+#include "drive/scripted_radio.h"
 #include "engine/animation/shake.h"
 #include "engine/graphics/mesh_view.h"
+#include "engine/graphics/particle_emitter.h"
 #include "engine/physics/collider_3d.h"
 #include "engine/scene/scene.h"
 #include "engine/services/accelerometer.h"
@@ -9,6 +11,7 @@
 #include "engine/services/settings.h"
 #include "engine/ui/image.h"
 #include "games/crop/cooldown.h"
+#include "games/crop/crop_settings.h"
 #include "games/crop/proc_gen.h"
 #include "games/crop/sickles.h"
 #include "games/crop/states.h"
@@ -129,6 +132,45 @@ TEST_F(CropTest, AnObstacleBreaksASickleForItsCooldownAndShakesTheCamera) {
     app.wait(0.4);
     EXPECT_EQ(hits.hp, 1);
     EXPECT_TRUE(sickle("RightSickle").require<engine::Collider3D>().enabled());
+    // By then the icon has filled, flown to the board and gone.
+    app.wait(1);
+    EXPECT_FALSE(hits.icon()->grey->enabled());
+    EXPECT_FALSE(hits.icon()->color->enabled());
+}
+
+TEST_F(CropTest, OnHardALeanPastTheReapingAngleScrapesTheGroundAndReapsNothing) {
+    Settings::Instance->gameDifficultyLevel = Hard;
+    play("tap CropFreeRide\ntilt 3 0\nwait 0.1\ntilt 0 0\nwait 4");
+    ASSERT_EQ(states().gameState, GameState::FR);
+    app.takeSounds();
+
+    // 28 degrees of the game's angle: past hard's 27, within its cut of 29.
+    app.radio().tilt(28.0f / 90 * 19, 0);
+    app.wait(0.5);
+    EXPECT_FALSE(states().reapingAllowed);
+    EXPECT_GT(sickle("RightSickle").position().x, 2);
+    EXPECT_THAT(app.takeSounds(), testing::Contains("crop/scrape"));
+    EXPECT_TRUE(sickle("RightSickle").findChild("Sparks")->require<engine::ParticleEmitter>().isPlaying());
+
+    // Less than 9 degrees either way keeps both sickles in.
+    app.radio().tilt(-8.0f / 90 * 19, 0);
+    app.wait(1);
+    EXPECT_TRUE(states().reapingAllowed);
+    for (const char* name : {"RightSickle", "LeftSickle"})
+        EXPECT_LT(std::abs(sickle(name).position().x), 1) << name;
+}
+
+TEST_F(CropTest, TheFieldStandsStillWhileTheMenuIsOpen) {
+    ASSERT_EQ(states().gameState, GameState::CustomMenu);
+    const auto planted = [] { return engine::allObjects().size(); };
+    engine::Object& ground = *engine::findByName("Ground");
+    const engine::Vec3 at = ground.position();
+    const std::size_t before = planted();
+    app.wait(5);
+    EXPECT_EQ(ground.position(), at);
+    EXPECT_EQ(planted(), before);
+    EXPECT_EQ(engine::findByName("Barn"), nullptr);
+    EXPECT_EQ(engine::findByName("Sheep"), nullptr);
 }
 
 TEST_F(CropTest, StandingStillReturnsToWaitingWithAFreshField) {
