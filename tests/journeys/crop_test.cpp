@@ -12,6 +12,7 @@
 #include "engine/ui/image.h"
 #include "games/crop/cooldown.h"
 #include "games/crop/crop_settings.h"
+#include "games/crop/helper.h"
 #include "games/crop/proc_gen.h"
 #include "games/crop/sickles.h"
 #include "games/crop/states.h"
@@ -158,6 +159,26 @@ TEST_F(CropTest, OnHardALeanPastTheReapingAngleScrapesTheGroundAndReapsNothing) 
     EXPECT_TRUE(states().reapingAllowed);
     for (const char* name : {"RightSickle", "LeftSickle"})
         EXPECT_LT(std::abs(sickle(name).position().x), 1) << name;
+}
+
+TEST_F(CropTest, TheGymAnglesComeStraightFromTheBoardAndAreCutAtTheirOwnLimits) {
+    auto& gym = engine::activeScene().create("Gym").add<GymModeHelperI>();
+    app.runFrames(1);
+    const auto settled = [&] {
+        for (int i = 0; i < 12; ++i)
+            gym.CalculateFinalTiltAngle();
+        return gym.CalculateFinalTiltAngle();
+    };
+    app.radio().tilt(-1.9f, 0.95f);
+    app.runFrames(2);
+    const TiltAngles small = settled();
+    EXPECT_NEAR(small.rl, -9, 0.5f);
+    EXPECT_NEAR(small.fb, 4.5f, 0.5f) << "no change of sign, unlike the game's own angles";
+    app.radio().tilt(19, -19);
+    app.runFrames(2);
+    const TiltAngles cut = settled();
+    EXPECT_EQ(cut.rl, 25);
+    EXPECT_EQ(cut.fb, -10);
 }
 
 TEST_F(CropTest, TheFieldStandsStillWhileTheMenuIsOpen) {
