@@ -3,6 +3,7 @@
 #include "core/navigation/scenes_strings.h"
 #include "scenes/catch/catch_scenes.h"
 #include "scenes/cloud/cloud_scenes.h"
+#include "scenes/crop/crop_scene.h"
 #include "scenes/eggbump/eggbump_scenes.h"
 #include "scenes/games/game_menus.h"
 #include "scenes/golf/golf_scenes.h"
@@ -26,6 +27,7 @@ void addAll(engine::Scenes& catalogue) {
     addCatchScenes(catalogue);
     addEggBumpScenes(catalogue);
     addGolfScenes(catalogue);
+    addCropScenes(catalogue);
     addMenuScenes(catalogue);
     addLoginScenes(catalogue);
     addStatsScenes(catalogue);

@@ -24,6 +24,7 @@ struct ScenesStrings {
     static constexpr const char* ModeSelection = "ModeSelection";
     static constexpr const char* Practice = "Practice";
     static constexpr const char* TwoPlayersMenu = "Player2Games";
+    static constexpr const char* Crop = "Crop";
     static constexpr const char* Golf = "Golf";
     static constexpr const char* Golf2players = "Golf2Players";
     static constexpr const char* GolfLevelSelect = "GolfLevelSelect";

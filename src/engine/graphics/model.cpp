@@ -14,7 +14,30 @@ Vec2 onCircle(float radius, int step, int steps) {
     return Vec2(std::sin(angle), -std::cos(angle)) * radius;
 }
 
+/// A direction within the unit ball that depends only on the point and the seed, with corners that are a rounding
+/// error apart taken as one.
+Vec3 wobbleAt(Vec3 point, std::uint32_t seed) {
+    constexpr float grain = 1e-3f;
+    std::uint64_t hash = 0x9E3779B97F4A7C15ull ^ seed;
+    for (const float value : {point.x, point.y, point.z}) {
+        hash ^= static_cast<std::uint64_t>(static_cast<std::int64_t>(std::lround(value / grain)));
+        hash *= 0xBF58476D1CE4E5B9ull;
+        hash ^= hash >> 31;
+    }
+    const auto unit = [&hash](int shift) { return static_cast<float>((hash >> shift) & 0xFFFF) / 0xFFFF * 2 - 1; };
+    const Vec3 offset(unit(0), unit(16), unit(32));
+    const float length = glm::length(offset);
+    return length > 1 ? offset / length : offset;
+}
+
 } // namespace
+
+Model& Model::roughen(float amount, std::uint32_t seed) {
+    for (Vec3& corner : mesh_.positions)
+        corner += wobbleAt(corner, seed) * amount;
+    mesh_.recomputeNormals();
+    return *this;
+}
 
 Model& Model::sides(int count) {
     sides_ = std::max(count, fewestSides);

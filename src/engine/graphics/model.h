@@ -68,7 +68,12 @@ public:
     /// Adds the mirror image of all there is so far: model the legs and ears of one side, mirror, then add the rest.
     Model& mirrorX() { return add(mesh_, {{}, {}, {-1, 1, 1}}); }
 
+    /// Moves every corner so far by up to `amount` in a direction of its own, the same for corners that meet, so that
+    /// rocks, hills and bushes look hewn rather than turned. The same seed gives the same shape; normals follow.
+    Model& roughen(float amount, std::uint32_t seed = 1);
+
     const Mesh& mesh() const { return mesh_; }
+    std::size_t triangleCount() const { return mesh_.indices.size() / 3; }
     operator SharedMesh() const { return mesh_; }
 
 private:

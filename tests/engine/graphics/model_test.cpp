@@ -43,6 +43,29 @@ TEST(Model, EveryPartIsClosedAndFacesOutwards) {
     }
 }
 
+TEST(Model, RougheningMovesCornersThatMeetTogetherAndWithinItsAmount) {
+    const auto distinct = [](const Mesh& mesh) {
+        std::vector<Vec3> points = mesh.positions;
+        std::ranges::sort(points, [](Vec3 a, Vec3 b) { return std::tie(a.x, a.y, a.z) < std::tie(b.x, b.y, b.z); });
+        return std::ranges::unique(points).begin() - points.begin();
+    };
+    const Model plain = Model().sides(7).sphere(1, {}).box({1, 1, 1}, {}, {0, 1, 0});
+    const Model rough = Model(plain).roughen(0.1f, 3);
+
+    ASSERT_EQ(rough.mesh().positions.size(), plain.mesh().positions.size());
+    EXPECT_EQ(distinct(rough.mesh()), distinct(plain.mesh()));
+    for (std::size_t i = 0; i < plain.mesh().positions.size(); ++i)
+        EXPECT_LE(glm::distance(rough.mesh().positions[i], plain.mesh().positions[i]), 0.1f + 1e-5f);
+    EXPECT_EQ(Model(plain).roughen(0.1f, 3).mesh().positions, rough.mesh().positions);
+    EXPECT_NE(Model(plain).roughen(0.1f, 4).mesh().positions, rough.mesh().positions);
+    for (std::size_t i = 0; i < rough.mesh().indices.size(); i += 3) {
+        const auto corner = [&](std::size_t n) { return rough.mesh().positions[rough.mesh().indices[i + n]]; };
+        const Vec3 front = glm::normalize(glm::cross(corner(1) - corner(0), corner(2) - corner(0)));
+        ASSERT_GT(glm::dot(front, rough.mesh().normals[rough.mesh().indices[i]]), 0.95f);
+    }
+    EXPECT_EQ(rough.triangleCount(), rough.mesh().indices.size() / 3);
+}
+
 TEST(Model, PartsLieTheWayTheirNotesSay) {
     const Mesh wedge = Model().wedge({2, 2, 4}, {}).mesh();
     for (const Vec3& corner : wedge.positions)

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/scene/scenes.h"
+
+namespace scenes {
+
+/// The reaping game.
+void addCropScenes(engine::Scenes& catalogue);
+
+} // namespace scenes
