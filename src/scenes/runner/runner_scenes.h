@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/scene/scenes.h"
+
+namespace scenes {
+
+void buildLaneRunner(engine::Scene& scene);
+void addRunnerScenes(engine::Scenes& catalogue);
+
+} // namespace scenes
