@@ -16,9 +16,13 @@ void setShown(const engine::Handle<engine::Object>& object, bool shown) {
 
 } // namespace
 
-void TetroUIManager::onStart() {
+void TetroUIManager::onCreate() {
+    // Before any start, so that nothing of this run sees the last run's score.
     if (ScoreManager::Instance)
         ScoreManager::Instance->Reset();
+}
+
+void TetroUIManager::onStart() {
     setShown(muteButton, false);
     setShown(unMuteButton, false);
     setShown(replayButton, false);

@@ -25,6 +25,7 @@ public:
     int scoreToRotateCameraIncrease = 20;                                  ///< Added at each turn.
     bool enableCheck = true;
 
+    void onCreate() override;
     void onStart() override;
     void onUpdate() override;
 

@@ -44,26 +44,27 @@ engine::SharedMesh runner() {
 
 engine::SharedMesh crate() {
     return Model()
-        .bevelledBox(Vec3(0.9f), 0.06f, wood, {0, 0.45f, 0})
-        .box({0.94f, 0.12f, 0.94f}, woodDark, {0, 0.2f, 0})
-        .box({0.94f, 0.12f, 0.94f}, woodDark, {0, 0.7f, 0});
+        .bevelledBox({0.9f, 0.9f, 1.5f}, 0.06f, wood, {0, 0.45f, 0})
+        .box({0.94f, 0.12f, 1.54f}, woodDark, {0, 0.2f, 0})
+        .box({0.94f, 0.12f, 1.54f}, woodDark, {0, 0.7f, 0})
+        .box({0.94f, 0.9f, 0.1f}, woodDark, {0, 0.45f, 0});
 }
 
 engine::SharedMesh barrier() {
     return Model()
-        .box({0.16f, 0.9f, 0.16f}, white, {0, 0.45f, -0.38f})
-        .box({0.16f, 0.9f, 0.16f}, white, {0, 0.45f, 0.38f})
-        .bevelledBox({0.18f, 0.24f, 1.0f}, 0.04f, coral, {-0.02f, 0.72f, 0})
-        .bevelledBox({0.18f, 0.24f, 1.0f}, 0.04f, coralDark, {-0.02f, 0.38f, 0})
-        .sphere(0.08f, gold, {0, 0.96f, -0.38f})
-        .sphere(0.08f, gold, {0, 0.96f, 0.38f});
+        .box({0.16f, 0.9f, 0.16f}, white, {0, 0.45f, -0.7f})
+        .box({0.16f, 0.9f, 0.16f}, white, {0, 0.45f, 0.7f})
+        .bevelledBox({0.18f, 0.24f, 1.6f}, 0.04f, coral, {-0.02f, 0.72f, 0})
+        .bevelledBox({0.18f, 0.24f, 1.6f}, 0.04f, coralDark, {-0.02f, 0.38f, 0})
+        .sphere(0.09f, gold, {0, 0.96f, -0.7f})
+        .sphere(0.09f, gold, {0, 0.96f, 0.7f});
 }
 
 engine::SharedMesh boulder() {
     return Model()
         .sides(7)
-        .capsule(0.48f, 0.9f, stone, {{0, 0.42f, 0}, {0, 20, 8}, {1, 0.85f, 1}})
-        .sphere(0.28f, stoneDark, {0.1f, 0.22f, 0.36f});
+        .capsule(0.46f, 0.92f, stone, {{0, 0.44f, 0.28f}, {0, 20, 8}, {1, 0.9f, 1}})
+        .capsule(0.4f, 0.8f, stoneDark, {{0.05f, 0.38f, -0.38f}, {0, -30, -6}, {1, 0.9f, 1}});
 }
 
 engine::SharedMesh coin() {

@@ -28,6 +28,8 @@ constexpr float shrunk = 0.01f, scaleSeconds = 0.35f;
 constexpr Vec3 laneOrigin{26, 0, 0};
 constexpr Vec3 cameraPlace{-7.5f, 4.4f, 0}, lookAt{2.5f, 0, 0};
 constexpr float lagoonDepth = 13;
+/// Wide enough across the lanes that the gaps between them are narrower than the piece.
+constexpr Vec3 obstacleSize{0.8f, 0.9f, 1.6f};
 
 engine::Template tileTemplate() {
     static const engine::SharedMesh mesh = tile();
@@ -51,8 +53,8 @@ engine::Template obstacle(const char* name, engine::SharedMesh mesh) {
     return {name, [mesh = std::move(mesh)](Object& made) {
                 made.tag = "Obstacle";
                 made.add<engine::MeshView>(mesh);
-                made.add<engine::Collider3D>(engine::shapes::Box{{0.8f, 0.9f, 0.8f}}).offset = {0, 0.45f, 0};
-                engine::addBlobShadow(made, 0.6f, {0, 0.01f, 0});
+                made.add<engine::Collider3D>(engine::shapes::Box{obstacleSize}).offset = {0, 0.45f, 0};
+                engine::addBlobShadow(made, 0.85f, {0, 0.01f, 0});
                 made.add<ObstacleController>();
             }};
 }
