@@ -8,6 +8,7 @@
 #include "games/runner/obstacles_manager.h"
 #include "games/runner/runner_services.h"
 #include "games/runner/tetro_player_controller.h"
+#include "scenes/runner/runner_scenes.h"
 #include "support/journey_test.h"
 
 #include <cmath>
@@ -19,6 +20,8 @@ using testing::Contains;
 
 class LaneRunnerJourney : public testing_support::JourneyTest {
 protected:
+    LaneRunnerJourney() { scenes::laneRunnerTutorialSeen = false; }
+
     void startGame() {
         play("tap Games\nwait 1");
         drive::tapGameTile(app, "LaneRunner");

@@ -24,13 +24,12 @@ namespace theme = kit::theme;
 /// Shows the tutorial the first time in a run, with the game held still behind it.
 class RunnerTutorial : public engine::Component {
 public:
-    static inline bool seen = false;
     engine::Handle<Object> dialog;
 
     void onStart() override {
-        if (seen || !dialog)
+        if (laneRunnerTutorialSeen || !dialog)
             return;
-        seen = true;
+        laneRunnerTutorialSeen = true;
         dialog->setActive(true);
     }
 };
