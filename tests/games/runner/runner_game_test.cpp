@@ -2,6 +2,7 @@
 #include "engine/graphics/mesh_view.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
+#include "engine/services/settings.h"
 #include "games/runner/camera_controller.h"
 #include "games/runner/ground_manager.h"
 #include "games/runner/obstacles_manager.h"
@@ -155,6 +156,22 @@ TEST_F(RunnerGameTest, AnObstacleEndsTheGameThePieceFallsWhenTheStripIsGoneAndTh
     app.wait(6);
     EXPECT_EQ(scores().Score, points) << "the clock stops";
     EXPECT_EQ(obstacles(), 0u) << "no more come, and those on the way leave";
+}
+
+TEST_F(RunnerGameTest, ACoinTouchedIsTakenWithASoundAndASparkle) {
+    untilRisen();
+    app.takeSounds();
+    const int coins = CoinManager::Instance->Coins;
+    engine::spawn(lanes().item, player().object().position() - engine::Vec3{0, 0.3f, 0});
+    app.runFrames(3);
+    EXPECT_EQ(CoinManager::Instance->Coins, coins + 1);
+    EXPECT_EQ(engine::settings().getInt(CoinManager::COINS), coins + 1);
+    EXPECT_THAT(app.takeSounds(), Contains("runner/coin"));
+    EXPECT_TRUE(engine::findAllByTag("Item").empty());
+    EXPECT_NE(engine::findByName("Sparkle"), nullptr);
+    EXPECT_FALSE(TetroPlayerController::gameOver);
+    app.wait(TetroPlayerController::effectLength + 0.1);
+    EXPECT_EQ(engine::findByName("Sparkle"), nullptr);
 }
 
 } // namespace
