@@ -10,6 +10,7 @@
 #include "scenes/gym/gym_scenes.h"
 #include "scenes/login/login_scenes.h"
 #include "scenes/menu/main_menu.h"
+#include "scenes/runner/runner_scenes.h"
 #include "scenes/settings/settings_scenes.h"
 #include "scenes/start/start_scenes.h"
 #include "scenes/stats/stats_scenes.h"
@@ -28,6 +29,7 @@ void addAll(engine::Scenes& catalogue) {
     addEggBumpScenes(catalogue);
     addGolfScenes(catalogue);
     addCropScenes(catalogue);
+    addRunnerScenes(catalogue);
     addMenuScenes(catalogue);
     addLoginScenes(catalogue);
     addStatsScenes(catalogue);

@@ -44,6 +44,7 @@ struct ScenesStrings {
     static constexpr const char* Player2Games = "Player2Games";
     static constexpr const char* MotionGamesMenu = "MotionGamesMenu";
     static constexpr const char* Dashboard = "Dashboard";
+    static constexpr const char* LaneRunner = "LaneRunner";
 };
 
 } // namespace core

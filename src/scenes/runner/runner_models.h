@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/graphics/mesh.h"
+
+/// The lane runner's low-poly look: a sunny causeway over a lagoon.
+namespace scenes::runner {
+
+/// One tile of the strip, 3.2 long, 0.5 thick and 1 across, centred on its origin.
+engine::SharedMesh tile();
+/// The piece: a round little runner whose feet are at its origin.
+engine::SharedMesh runner();
+/// Obstacle kinds, standing on their origin, about 1 across.
+engine::SharedMesh crate();
+engine::SharedMesh barrier();
+engine::SharedMesh boulder();
+/// A coin on edge, facing along x, centred on its origin.
+engine::SharedMesh coin();
+engine::SharedMesh palm();
+engine::SharedMesh islet();
+
+} // namespace scenes::runner
