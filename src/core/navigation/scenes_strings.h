@@ -27,6 +27,8 @@ struct ScenesStrings {
     static constexpr const char* Golf = "Golf";
     static constexpr const char* Golf2players = "Golf2Players";
     static constexpr const char* IceAdventure = "IceAdventure";
+    static constexpr const char* Pipe = "Pipe";
+    static constexpr const char* Pipe2Players = "Pipe2Players";
     static constexpr const char* CustomTraining = "CustomTraining";
     static constexpr const char* CustomMenu = "CustomMenu";
     static constexpr const char* CustomTrainingLowFunction = "CustomTrainingLowFunction";
