@@ -25,9 +25,11 @@ PipeItem& PipeItem::create(engine::Object& parent, const PipeItemTemplate& kind)
     engine::Object& look = turn.createChild("Look");
     look.tag = kind.tag;
     look.add<engine::MeshView>(kind.look);
-    auto& touch = look.add<engine::Collider3D>(engine::shapes::Sphere{kind.touchRadius});
-    touch.isTrigger = true;
-    touch.offset = {0, kind.height / 2, 0};
+    if (kind.touchRadius > 0) {
+        auto& touch = look.add<engine::Collider3D>(engine::shapes::Sphere{kind.touchRadius});
+        touch.isTrigger = true;
+        touch.offset = {0, kind.height / 2, 0};
+    }
     if (kind.spin != 0)
         look.add<RotateEffect>().rotateSpeed = kind.spin;
     return item;

@@ -14,7 +14,7 @@ struct PipeItemTemplate {
     std::string name;
     std::string tag;          ///< "obstacle" or "PickUp".
     engine::SharedMesh look;  ///< Shared by all copies, so that they are drawn together.
-    float touchRadius = 0.3f; ///< World units, round the look's middle.
+    float touchRadius = 0.3f; ///< World units, round the look's middle; 0 for scenery that nothing touches.
     float height = 0.4f;      ///< How far it stands out of the wall.
     float spin = 0;           ///< Degrees a frame about its up axis; 0 stands still.
 };

@@ -52,6 +52,16 @@ PipeItemTemplate mine() {
     return {"Mine", "obstacle", look, 0.26f, itemHeight, 3};
 }
 
+/// Harmless: it lights the wall between the obstacles, and leaves room to steer.
+PipeItemTemplate lamp() {
+    static const engine::SharedMesh look = Model()
+                                               .sides(8)
+                                               .frustum(0.12f, 0.09f, 0.05f, rock, {0, 0.025f, 0})
+                                               .smooth()
+                                               .sphere(0.07f, Color::hex(0xFEF3C7), {0, 0.08f, 0});
+    return {"Lamp", "", look, 0, 0.1f};
+}
+
 PipeItemTemplate shieldOrb() {
     static const engine::SharedMesh look = Model()
                                                .sides(12)
@@ -66,12 +76,12 @@ PipeItemTemplate shieldOrb() {
 
 std::vector<std::shared_ptr<const PipeItemGenerator>> placers() {
     auto random = std::make_shared<RandomPlacer>();
-    random->itemPrefabs = {crystal(), barrier(), mine()};
+    random->itemPrefabs = {crystal(), barrier(), mine(), lamp(), lamp(), lamp()};
     auto spiral = std::make_shared<SpiralPlacer>();
-    spiral->itemPrefabs = {crystal(), mine()};
+    spiral->itemPrefabs = {crystal(), mine(), lamp(), lamp()};
     auto pickUp = std::make_shared<PickUpPlacer>();
     pickUp->pickUpPrefab = shieldOrb();
-    pickUp->obstaclePrefabs = {barrier(), crystal()};
+    pickUp->obstaclePrefabs = {barrier(), crystal(), lamp(), lamp()};
     return {random, spiral, pickUp};
 }
 
