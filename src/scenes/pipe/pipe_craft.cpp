@@ -15,6 +15,7 @@ namespace theme = kit::theme;
 
 constexpr float flyingHeight = 0.58f; ///< From the centre line, on a tube of radius 1.
 constexpr float touchRadius = 0.2f;
+constexpr float craftScale = 0.75f;
 constexpr float sideBySide = 28; ///< Degrees round the tube from the floor, with two crafts.
 
 struct CraftParts {
@@ -33,6 +34,7 @@ CraftParts parts(engine::Scene& scene, std::string name, engine::Color hull, flo
     body.add<engine::Collider3D>(engine::shapes::Sphere{touchRadius}).isTrigger = true;
     Object& ufo = body.createChild("Ufo");
     ufo.add<engine::MeshView>(pipe_looks::craft(hull));
+    ufo.setLocalScale(engine::Vec3(craftScale));
     return {holder, body, ufo};
 }
 

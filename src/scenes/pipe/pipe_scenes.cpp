@@ -29,7 +29,7 @@ constexpr engine::Color tunnelAir = engine::Color::hex(0x0B1424);
 bool seenTutorial = false;
 
 void air(engine::Scene& scene) {
-    engine::Camera& camera = kit::camera3D(scene, {-1.35f, 0.2f, 0}, {3, -0.45f, 0}, 70);
+    engine::Camera& camera = kit::camera3D(scene, {-1.5f, 0.2f, 0}, {3, -0.5f, 0}, 66);
     camera.background = tunnelAir;
     camera.lens.nearClip = 0.05f;
     camera.lens.farClip = 60;
