@@ -57,12 +57,12 @@ protected:
 
     /// Of no lean, a full lean left and a full lean right, takes the one that keeps the craft farthest round the
     /// tube from every obstacle ahead, at the moment it reaches each.
-    static Vec2 dodge() {
+    static Vec2 dodge(float reaction) {
         const engine::Object* body = engine::findByName("PlayerBody");
         const auto* player = engine::find<Player>();
         if (!body || !player || player->velocity <= 0)
             return {};
-        constexpr float lookAhead = 4, turnRate = 90;
+        constexpr float lookAhead = 5;
         const float craft = aroundTube(body->position());
         float best = -1, chosen = 0;
         for (const float lean : {0.0f, 1.0f, -1.0f}) {
@@ -71,7 +71,8 @@ protected:
                 const Vec3 at = look->position();
                 if (at.x < -0.4f || at.x > lookAhead)
                     continue;
-                const float reached = craft + lean * turnRate * std::max(at.x, 0.0f) / player->velocity;
+                const float reached =
+                    craft + lean * player->rotationVelocity * std::max(at.x / player->velocity - reaction, 0.0f);
                 clearance =
                     std::min(clearance, std::abs(wrapped(aroundTube(at - look->parent()->position()) - reached)));
             }
@@ -84,7 +85,7 @@ protected:
     }
 };
 
-TEST_F(PipeGameJourney, ADodgingPlayerOutlastsAndOutscoresOneWhoStandsStillAndReachesTheTable) {
+TEST_F(PipeGameJourney, ASlowDodgingPlayerOutlastsAndOutscoresOneWhoStandsStillAndReachesTheTable) {
     startWithBoard();
     openFromCarousel();
     play("tap TutorialOk");
@@ -97,7 +98,8 @@ TEST_F(PipeGameJourney, ADodgingPlayerOutlastsAndOutscoresOneWhoStandsStillAndRe
 
     float dodgingFlight = 0;
     {
-        const drive::ScriptedPlayer player(app, [] { return dodge(); }, {.delay = 0.15f, .wobble = 1});
+        const drive::ScriptedPlayer player(
+            app, [] { return dodge(drive::slowPlayer.delay); }, drive::slowPlayer);
         dodgingFlight = flyUntilLost();
     }
     const int dodgingScore = engine::settings().getInt(MainMenu::scoreKey, -1);

@@ -15,14 +15,14 @@ class MainMenu;
 class Craft : public engine::Component {
 public:
     engine::Handle<PipeSystem> pipeSystem;
-    float startVelocity = 3;     ///< Units a second.
+    float startVelocity = 2.5f;     ///< Units a second.
     float rotationVelocity = 90; ///< Degrees a second round the tube at a full sideways tilt.
     float boostFactor = 2;       ///< Units a second added at a full tilt up the screen.
     engine::Handle<MainMenu> mainMenu;
     engine::Handle<HUD> hud;
     engine::Handle<engine::Object> ufo;       ///< The visible craft.
     engine::Handle<engine::Object> pipeWorld; ///< Hidden between flights.
-    std::vector<float> accelerations{0.08f};  ///< Units a second gained each second, by start mode.
+    std::vector<float> accelerations{0.05f};  ///< Units a second gained each second, by start mode.
     /// The board that steers it; the scene leaves it to the player's own board.
     std::function<engine::Vec2()> tilt;
 

@@ -14,7 +14,7 @@ using namespace games::pipe;
 namespace theme = kit::theme;
 
 constexpr float flyingHeight = 0.58f; ///< From the centre line, on a tube of radius 1.
-constexpr float touchRadius = 0.2f;
+constexpr float touchRadius = 0.18f;
 constexpr float craftScale = 0.75f;
 constexpr float sideBySide = 28; ///< Degrees round the tube from the floor, with two crafts.
 

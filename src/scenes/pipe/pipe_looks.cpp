@@ -30,7 +30,7 @@ PipeItemTemplate crystal() {
                                                .cone(0.2f, 0.42f, warning, {0, 0.29f, 0})
                                                .cone(0.1f, 0.26f, warningDark, {0.14f, 0.17f, 0.05f})
                                                .cone(0.09f, 0.22f, warningDark, {-0.12f, 0.15f, -0.08f});
-    return {"Crystal", "obstacle", look, 0.27f, itemHeight};
+    return {"Crystal", "obstacle", look, 0.23f, itemHeight};
 }
 
 PipeItemTemplate barrier() {
@@ -40,7 +40,7 @@ PipeItemTemplate barrier() {
                                                .box({0.36f, 0.07f, 0.46f}, white, {0, 0.27f, 0})
                                                .sides(8)
                                                .sphere(0.06f, gold, {0, 0.4f, 0});
-    return {"Barrier", "obstacle", look, 0.27f, itemHeight};
+    return {"Barrier", "obstacle", look, 0.23f, itemHeight};
 }
 
 PipeItemTemplate mine() {
@@ -49,7 +49,7 @@ PipeItemTemplate mine() {
     for (const Vec3& angle : {Vec3{0, 0, 0}, Vec3{90, 0, 0}, Vec3{0, 0, 90}, Vec3{-90, 0, 0}, Vec3{0, 0, -90}})
         spiky.cone(0.06f, 0.16f, warning, {Vec3{0, 0.22f, 0} + engine::fromEuler(angle) * Vec3{0, 0.2f, 0}, angle});
     static const engine::SharedMesh look = spiky;
-    return {"Mine", "obstacle", look, 0.26f, itemHeight, 3};
+    return {"Mine", "obstacle", look, 0.22f, itemHeight, 3};
 }
 
 /// Harmless: it lights the wall between the obstacles, and leaves room to steer.
@@ -76,12 +76,12 @@ PipeItemTemplate shieldOrb() {
 
 std::vector<std::shared_ptr<const PipeItemGenerator>> placers() {
     auto random = std::make_shared<RandomPlacer>();
-    random->itemPrefabs = {crystal(), barrier(), mine(), lamp(), lamp(), lamp()};
+    random->itemPrefabs = {crystal(), barrier(), mine(), lamp(), lamp(), lamp(), lamp(), lamp()};
     auto spiral = std::make_shared<SpiralPlacer>();
-    spiral->itemPrefabs = {crystal(), mine(), lamp(), lamp()};
+    spiral->itemPrefabs = {crystal(), mine(), lamp(), lamp(), lamp()};
     auto pickUp = std::make_shared<PickUpPlacer>();
     pickUp->pickUpPrefab = shieldOrb();
-    pickUp->obstaclePrefabs = {barrier(), crystal(), lamp(), lamp()};
+    pickUp->obstaclePrefabs = {barrier(), crystal(), lamp(), lamp(), lamp()};
     return {random, spiral, pickUp};
 }
 
