@@ -15,7 +15,7 @@ class MainMenu;
 class Craft : public engine::Component {
 public:
     engine::Handle<PipeSystem> pipeSystem;
-    float startVelocity = 2.5f;     ///< Units a second.
+    float startVelocity = 2.5f;  ///< Units a second.
     float rotationVelocity = 90; ///< Degrees a second round the tube at a full sideways tilt.
     float boostFactor = 2;       ///< Units a second added at a full tilt up the screen.
     engine::Handle<MainMenu> mainMenu;

@@ -72,6 +72,8 @@ void MainMenu::EndGame(float distance) {
         if (position >= 0) {
             highScore->save(position, static_cast<float>(score));
             seconds = afterHighScoreSeconds;
+            if (bestSound)
+                engine::playOnce(bestSound);
         }
     }
     StartCountDown(seconds);

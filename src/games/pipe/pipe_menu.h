@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/audio_clip.h"
 #include "engine/ui/text.h"
 #include "games/scores/pipe_high_score.h"
 
@@ -19,6 +20,7 @@ public:
     engine::Handle<PipePlayer2> player2;
     engine::Handle<engine::Text> scoreLabel, countDownText;
     engine::Handle<PipeHighScore> highScore;
+    engine::AudioClip bestSound; ///< For a score that enters the table.
     int count = startSeconds;
 
     /// Counts down afresh, in place of any countdown that is running.

@@ -1,6 +1,7 @@
 #include "scenes/pipe/pipe_craft.h"
 
 #include "engine/graphics/mesh_view.h"
+#include "engine/graphics/model.h"
 #include "engine/physics/collider_3d.h"
 #include "games/pipe/avatar.h"
 #include "scenes/pipe/pipe_looks.h"
@@ -16,6 +17,7 @@ namespace theme = kit::theme;
 constexpr float flyingHeight = 0.58f; ///< From the centre line, on a tube of radius 1.
 constexpr float touchRadius = 0.18f;
 constexpr float craftScale = 0.75f;
+constexpr float tubeRadius = 1, shadowRadius = 0.2f, shadowLift = 0.03f;
 constexpr float sideBySide = 28; ///< Degrees round the tube from the floor, with two crafts.
 
 struct CraftParts {
@@ -32,6 +34,13 @@ CraftParts parts(engine::Scene& scene, std::string name, engine::Color hull, flo
     Object& body = offset.createChild(name + "Body", {0, -flyingHeight, 0});
     body.layer = craftLayer;
     body.add<engine::Collider3D>(engine::shapes::Sphere{touchRadius}).isTrigger = true;
+    // The wall lies below the craft in its own frame, wherever it is round the tube, so its shadow goes with it.
+    Object& shadow = body.createChild("Shadow", {0, flyingHeight - tubeRadius + shadowLift, 0});
+    static const engine::SharedMesh spot =
+        engine::Model().sides(16).cylinder(shadowRadius, 0.004f, engine::colors::black);
+    static const engine::SharedMaterial soft =
+        engine::makeMaterial({.color = engine::colors::black.withAlpha(0.28f), .unlit = true, .transparent = true});
+    shadow.add<engine::MeshView>(spot, soft);
     Object& ufo = body.createChild("Ufo");
     ufo.add<engine::MeshView>(pipe_looks::craft(hull));
     ufo.setLocalScale(engine::Vec3(craftScale));

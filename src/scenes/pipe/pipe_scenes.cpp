@@ -60,6 +60,7 @@ MainMenu& overlay(const PlayFrame& frame) {
         kit::dialog(frame.screen, "PipeMenu", "PipeTitle", {figuresWidth + theme::gap + tableWidth, height});
     dialog.root.setActive(true);
     auto& menu = dialog.root.add<MainMenu>();
+    menu.bestSound = engine::AudioClip("pipe/best");
 
     Object& figures = kit::column(dialog.body, {0, 0, figuresWidth, height}, theme::smallGap);
     kit::text(figures, "PipeScore", kit::type::label.centred(), {0, 0, figuresWidth, 32});

@@ -18,9 +18,9 @@ def smash():
     return mix(knock(1400, 0.08), 0.5 * fade(lowpass(noise(0.25), 2500), 0.005, 0.2))
 
 
-@effect(quieter=6)
-def tick():
-    return knock(1800, 0.05)
+@effect
+def best():
+    return reverb(staggered(0.1, [bell(note, 0.9) for note in ("A4", "C#5", "E5", "A5", "E5", "A5")]), 0.6)
 
 
 @music
