@@ -204,3 +204,31 @@ TEST_F(PipeFlashTest, TheFlashFadesFrameByFrame) {
 }
 
 } // namespace
+
+namespace {
+
+using PipeSecondCraftTest = testing_support::JourneyTest;
+
+TEST_F(PipeSecondCraftTest, AnythingItTouchesCrashesItAndItsLossLeavesTheChainStanding) {
+    startWithKeys();
+    app.open("Pipe2Players");
+    play("tap TutorialOk\nwait 5.1");
+    auto& second = *engine::find<PipePlayer2>();
+    auto& body = *engine::find<AvatarPlayer2>();
+    ASSERT_GT(second.distanceTraveled, 0);
+    const std::vector<engine::Handle<Pipe>> chain = second.pipeSystem->pipes;
+
+    engine::Object& orb = engine::activeScene().create("PickUp");
+    orb.tag = "PickUp";
+    body.onTriggerEnter3D(orb.add<engine::Collider3D>());
+    EXPECT_GE(body.deathCountdown, 0) << "even a pick-up";
+    EXPECT_EQ(second.velocity, 0);
+    EXPECT_FALSE(second.ufo->active());
+
+    play("wait " + std::to_string(body.explosion1->lifetime.max + 0.1f));
+    EXPECT_TRUE(engine::find<MainMenu>()->object().active());
+    EXPECT_EQ(second.pipeSystem->pipes, chain) << "only the first craft's loss builds the chain again";
+    EXPECT_FALSE(second.pipeWorld->active());
+}
+
+} // namespace
