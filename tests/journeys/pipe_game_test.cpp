@@ -152,7 +152,15 @@ TEST_F(PipeGameJourney, ItCanBeLeftAtAnyMomentAndPlaysAgainFresh) {
     EXPECT_FALSE(overlayShown());
     EXPECT_GT(player.distanceTraveled, 0);
     EXPECT_LT(player.distanceTraveled, 4);
-    play("tap Back\nuntil scene MainMenu");
+
+    // Lost, and asked for a name while time stands still.
+    flyUntilLost();
+    play("until text New high score\ntap Back\nuntil scene MainMenu");
+    EXPECT_EQ(engine::time().scale(), 1);
+    EXPECT_TRUE(engine::device().screen.pointerVisible);
+    openFromCarousel();
+    EXPECT_EQ(engine::findByName("Player")->require<Player>().distanceTraveled, 0);
+    EXPECT_TRUE(engine::findAllByTag("obstacle").empty()) << "nothing is left of the last flight";
 }
 
 } // namespace
