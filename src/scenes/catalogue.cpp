@@ -10,6 +10,7 @@
 #include "scenes/gym/gym_scenes.h"
 #include "scenes/login/login_scenes.h"
 #include "scenes/menu/main_menu.h"
+#include "scenes/pipe/pipe_scenes.h"
 #include "scenes/runner/runner_scenes.h"
 #include "scenes/settings/settings_scenes.h"
 #include "scenes/start/start_scenes.h"
@@ -30,6 +31,7 @@ void addAll(engine::Scenes& catalogue) {
     addGolfScenes(catalogue);
     addCropScenes(catalogue);
     addRunnerScenes(catalogue);
+    addPipeScenes(catalogue);
     addMenuScenes(catalogue);
     addLoginScenes(catalogue);
     addStatsScenes(catalogue);

@@ -32,6 +32,8 @@ struct ScenesStrings {
     static constexpr const char* GolfWellDone = "GolfWellDone";
     static constexpr const char* GolfGameOver = "GolfGameOver";
     static constexpr const char* IceAdventure = "IceAdventure";
+    static constexpr const char* Pipe = "Pipe";
+    static constexpr const char* Pipe2Players = "Pipe2Players";
     static constexpr const char* CustomTraining = "CustomTraining";
     static constexpr const char* CustomMenu = "CustomMenu";
     static constexpr const char* CustomTrainingLowFunction = "CustomTrainingLowFunction";
