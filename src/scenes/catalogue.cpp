@@ -8,6 +8,7 @@
 #include "scenes/menu/main_menu.h"
 #include "scenes/settings/settings_scenes.h"
 #include "scenes/start/start_scenes.h"
+#include "scenes/tower/tower_scenes.h"
 #include "scenes/training/training_game.h"
 
 namespace scenes {
@@ -21,6 +22,7 @@ void addAll(engine::Scenes& catalogue) {
     addGymScenes(catalogue);
     addMenuScenes(catalogue);
     addLoginScenes(catalogue);
+    addTowerScenes(catalogue);
 }
 
 } // namespace scenes
