@@ -143,13 +143,6 @@ TEST_F(TowerTest, TheColoursBlendInTwentySecondsAndComeRoundAfterTheLast) {
     EXPECT_EQ(games::RGBscript::i, 0);
 }
 
-TEST(TowerClock, ShowsTheMinutesAndSecondsParts) {
-    const std::vector<std::pair<double, std::string>> cases{
-        {0, "00:00"}, {75.4, "01:15"}, {3700, "01:40"}, {-3, "00:00"}};
-    for (const auto& [seconds, shown] : cases)
-        EXPECT_EQ(games::towerClock(seconds), shown) << seconds;
-}
-
 using TowerMenuTest = testing_support::JourneyTest;
 
 TEST_F(TowerMenuTest, OpenedFromTheMenuTheTableOnlyShows) {

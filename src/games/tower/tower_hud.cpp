@@ -1,17 +1,10 @@
 #include "games/tower/tower_hud.h"
 
 #include "engine/services/clock.h"
+#include "games/scores/clock_text.h"
 #include "games/tower/tower_game_manager.h"
 
-#include <fmt/format.h>
-
 namespace games {
-
-std::string towerClock(double seconds) {
-    constexpr int perMinute = 60, perHour = 3600;
-    const int whole = seconds > 0 ? static_cast<int>(seconds) : 0;
-    return fmt::format("{:02}:{:02}", whole % perHour / perMinute, whole % perMinute);
-}
 
 void Points::onStart() {
     instance = *this;
@@ -37,7 +30,7 @@ void TowerTimer::onStart() {
 void TowerTimer::onStep() {
     timer = engine::clock().now().secondsSince(timeStart);
     if (label)
-        label->text = towerClock(timer);
+        label->text = minutesAndSeconds(timer);
 }
 
 } // namespace games

@@ -14,9 +14,6 @@ struct TowerKeys {
     static constexpr const char* scene = "TowerHighScore";
 };
 
-/// "mm:ss" from the minutes and seconds parts of a span, so an hour and a quarter shows "15:00".
-std::string towerClock(double seconds);
-
 /// The floors that have left at the top.
 class Points : public engine::Component {
 public:
