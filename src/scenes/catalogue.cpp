@@ -5,6 +5,7 @@
 #include "scenes/games/game_menus.h"
 #include "scenes/gym/gym_scenes.h"
 #include "scenes/login/login_scenes.h"
+#include "scenes/maze/maze_scenes.h"
 #include "scenes/menu/main_menu.h"
 #include "scenes/settings/settings_scenes.h"
 #include "scenes/start/start_scenes.h"
@@ -23,6 +24,7 @@ void addAll(engine::Scenes& catalogue) {
     addMenuScenes(catalogue);
     addLoginScenes(catalogue);
     addTowerScenes(catalogue);
+    addMazeScenes(catalogue);
 }
 
 } // namespace scenes
