@@ -7,6 +7,7 @@
 #include "scenes/login/login_scenes.h"
 #include "scenes/maze/maze_scenes.h"
 #include "scenes/menu/main_menu.h"
+#include "scenes/paddle/paddle_scenes.h"
 #include "scenes/settings/settings_scenes.h"
 #include "scenes/start/start_scenes.h"
 #include "scenes/tower/tower_scenes.h"
@@ -25,6 +26,7 @@ void addAll(engine::Scenes& catalogue) {
     addLoginScenes(catalogue);
     addTowerScenes(catalogue);
     addMazeScenes(catalogue);
+    addPaddleScenes(catalogue);
 }
 
 } // namespace scenes
