@@ -11,6 +11,7 @@
 #include "scenes/settings/settings_scenes.h"
 #include "scenes/start/start_scenes.h"
 #include "scenes/tower/tower_scenes.h"
+#include "scenes/toys/toy_scenes.h"
 #include "scenes/training/training_game.h"
 
 namespace scenes {
@@ -27,6 +28,7 @@ void addAll(engine::Scenes& catalogue) {
     addTowerScenes(catalogue);
     addMazeScenes(catalogue);
     addPaddleScenes(catalogue);
+    addToyScenes(catalogue);
 }
 
 } // namespace scenes
