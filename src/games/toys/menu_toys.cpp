@@ -98,9 +98,10 @@ void eggInstantiate::onTriggerEnter(engine::Collider2D& other) {
         return;
     core::ManagerScript::logcat("enter");
     ball->triggered = true;
-    engine::Object& next = engine::spawn(instObj, spawnPosition);
     if (parent)
-        next.setParent(&*parent);
+        engine::spawn(instObj, *parent, parent->toLocal(spawnPosition));
+    else
+        engine::spawn(instObj, spawnPosition);
 }
 
 void eggInstantiate::onTriggerExit(engine::Collider2D& other) {

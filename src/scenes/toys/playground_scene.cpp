@@ -91,6 +91,18 @@ void buildLoadingBall(Object& ball) {
     ball.add<games::LoadingBall>().speed = 0.4f;
 }
 
+/// Starts the shelf's first ball, once the screen is laid out and the start has its place.
+class ShelfStart : public engine::Component {
+public:
+    engine::Handle<Object> start;
+    engine::Handle<games::eggInstantiate> maker;
+
+    void onStart() override {
+        maker->spawnPosition = start->position();
+        engine::spawn(maker->instObj, *maker->parent, start->localPosition());
+    }
+};
+
 /// Balls roll along a shelf; each one that reaches the end makes the next at the start, and goes as it leaves.
 void loadingShelf(Object& card) {
     constexpr float width = 560;
@@ -105,9 +117,10 @@ void loadingShelf(Object& card) {
     auto& maker = exit.add<games::eggInstantiate>();
     maker.instObj = loadingBall;
     maker.parent = shelf;
-    maker.spawnPosition = start.position();
     exit.add<engine::Collider2D>(engine::shapes::Rectangle{{60, 58}}).isTrigger = true;
-    engine::spawn(loadingBall, shelf, start.localPosition());
+    auto& first = shelf.add<ShelfStart>();
+    first.start = start;
+    first.maker = maker;
 }
 
 } // namespace
