@@ -190,6 +190,8 @@ TEST_F(MazeJourney, PauseIsOnlyForAFreeRideAndEveryWayOutLeavesTimeRunning) {
     play("tap Back\nuntil scene MainMenu");
     EXPECT_EQ(engine::time().scale(), 1);
     openLevel(1);
+    play("tap MazeLevels\nuntil scene MainMazeSelect\ntap 3\nuntil scene Maze");
+    EXPECT_EQ(MazeManager::instance->currentLevel, 2);
     play("key Escape\nuntil scene MainMenu");
 }
 

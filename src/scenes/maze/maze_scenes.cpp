@@ -72,6 +72,7 @@ void buildMaze(engine::Scene& scene) {
     hud.pause = kit::iconButton(frame.screen, "Pause", "pause", engine::bind(manager, &MazeManager::Pause),
                                 {1184, 24, theme::touch, theme::touch})
                     .object();
+    kit::iconButton(frame.screen, "MazeLevels", "list", MazeManager::startTest, {1104, 24, theme::touch, theme::touch});
     manager.tutorialDialog = kit::tutorial(frame.screen, {"MazeTutorialTitle", "maze/tutorial", "MazeTutorialText"},
                                            engine::bind(manager, &MazeManager::closeTutorial));
 }
