@@ -162,6 +162,28 @@ TEST_F(MazeJourney, TwoBallsArrivingTogetherFinishTheLevelOnce) {
     core::MasterManager::TwoPlayerModeEnabled = false;
 }
 
+TEST_F(MazeJourney, WithASecondBoardEachBallRollsWithItsOwnBoard) {
+    startWithBoard();
+    play("tap Games\nwait 1\nboard ViMo_s2\nwait 5\ntap TwoPlayers\nuntil scene Player2Games\nwait 0.5");
+    drive::tapGameTile(app, "TiltMaze");
+    play("until scene MainMazeSelect\ntap PlayGame\nuntil scene Maze\ntap TutorialOk");
+    engine::Object& first = *engine::findByName("Ball");
+    engine::Object& second = *engine::findByName("SecondBall");
+    const engine::Vec3 firstStart = first.position(), secondStart = second.position();
+    {
+        const drive::ScriptedPlayer player(
+            app,
+            [] {
+                return Vec2{0, -1};
+            },
+            {}, 1);
+        app.wait(1.5);
+    }
+    EXPECT_LT(second.position().y, secondStart.y - 0.3f);
+    EXPECT_NEAR(first.position().y, firstStart.y, 0.05f);
+    play("tap Back\nuntil scene Player2Games");
+}
+
 TEST_F(MazeJourney, AStoredLevelOutOfRangeStartsAtTheFirstAndASecondBallNeedsTwoPlayers) {
     startWithKeys();
     // Past the last level the total starts again; below the first it is kept.
