@@ -9,12 +9,16 @@
 #include "scenes/golf/golf_scenes.h"
 #include "scenes/gym/gym_scenes.h"
 #include "scenes/login/login_scenes.h"
+#include "scenes/maze/maze_scenes.h"
 #include "scenes/menu/main_menu.h"
+#include "scenes/paddle/paddle_scenes.h"
 #include "scenes/pipe/pipe_scenes.h"
 #include "scenes/runner/runner_scenes.h"
 #include "scenes/settings/settings_scenes.h"
 #include "scenes/start/start_scenes.h"
 #include "scenes/stats/stats_scenes.h"
+#include "scenes/tower/tower_scenes.h"
+#include "scenes/toys/toy_scenes.h"
 #include "scenes/training/training_game.h"
 
 namespace scenes {
@@ -35,6 +39,10 @@ void addAll(engine::Scenes& catalogue) {
     addMenuScenes(catalogue);
     addLoginScenes(catalogue);
     addStatsScenes(catalogue);
+    addTowerScenes(catalogue);
+    addMazeScenes(catalogue);
+    addPaddleScenes(catalogue);
+    addToyScenes(catalogue);
 }
 
 } // namespace scenes

@@ -111,6 +111,8 @@ void buildAdmin(engine::Scene& scene) {
         kit::page(scene, "Calibration", bind(admin, &Admin::changeScene, core::ScenesStrings::Settings));
     auto& done = kit::snackbar(page.screen);
     done.snackpanel->area().place({64, 600, 636, 64});
+    // A short game to try the centre and the range of the tilt.
+    kit::button(page.actions, "PaddleTry", kit::open("Paddle"), {0, 0, 240, theme::touch});
 
     Object& level = kit::card(page.body, {0, 0, 700, 576});
     addGauge(level, kit::middle(level, 496, 496));
