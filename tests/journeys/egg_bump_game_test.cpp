@@ -74,7 +74,7 @@ TEST_F(EggBumpJourney, ItCanBeLeftAtAnyMomentPausedOrNotAndPlaysAgainFresh) {
     EXPECT_FALSE(app.shows("Bump the egg")) << "the tutorial shows once";
     EXPECT_EQ(eggLives::lives, 3);
     EXPECT_EQ(eggPoints::points, 0);
-    play("wait 1\nkey Escape 0.1\nuntil scene MainMenu");
+    play("wait 1\nkey Escape 0.1\nuntil scene MainScreen\ntap MainScreenStart\nuntil scene MainMenu");
 
     startGame();
     play("wait 1\ntap Back\nuntil scene MainMenu");

@@ -53,12 +53,6 @@ public:
     }
 };
 
-/// Goes straight on to the main menu of the current mode.
-class OnToMainMenu : public engine::Component {
-public:
-    void onStart() override { core::MasterManager::quitToMainMenu(); }
-};
-
 Object& sprite(Object& parent, std::string name, std::string picture, Vec2 size, Vec3 at, int order) {
     Object& made = parent.createChild(std::move(name), at);
     made.add<engine::Sprite>(std::move(picture), size, order);
@@ -207,10 +201,6 @@ void buildEggBump(engine::Scene& scene) {
 
 void addEggBumpScenes(engine::Scenes& catalogue) {
     catalogue.add(core::ScenesStrings::IceAdventure, buildEggBump);
-    catalogue.add("MainScreen", [](engine::Scene& scene) {
-        kit::camera2D(scene);
-        scene.create("OnToMainMenu").add<OnToMainMenu>();
-    });
 }
 
 } // namespace scenes
