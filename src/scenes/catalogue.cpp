@@ -8,6 +8,7 @@
 #include "scenes/gym/gym_scenes.h"
 #include "scenes/login/login_scenes.h"
 #include "scenes/menu/main_menu.h"
+#include "scenes/motion/motion_scenes.h"
 #include "scenes/settings/settings_scenes.h"
 #include "scenes/start/start_scenes.h"
 #include "scenes/training/training_game.h"
@@ -23,6 +24,7 @@ void addAll(engine::Scenes& catalogue) {
     addGymScenes(catalogue);
     addCatchScenes(catalogue);
     addEggBumpScenes(catalogue);
+    addMotionScenes(catalogue);
     addMenuScenes(catalogue);
     addLoginScenes(catalogue);
 }

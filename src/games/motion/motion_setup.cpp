@@ -42,7 +42,10 @@ void computeTotals(std::vector<LevelConfig>& levels) {
 }
 
 MotionGameData loadMotionGame(std::string_view resource) {
-    const Json file = Json::load(resource);
+    return readMotionGame(Json::load(resource), resource);
+}
+
+MotionGameData readMotionGame(const engine::Json& file, std::string_view resource) {
     const MotionGameData kept;
     MotionGameData data{.gameName = file["gameName"].text(),
                         .playerHealth = file["playerHealth"].integer(kept.playerHealth),

@@ -7,6 +7,10 @@
 #include <vector>
 
 /// The motion games: a piece slides across a lane and the world scrolls towards it.
+namespace engine {
+class Json;
+}
+
 namespace games::motion {
 
 class SpawnGameMover;
@@ -37,6 +41,8 @@ struct MotionGameData {
 
 /// Reads a game's data file; an empty level table or list of collectables or hazards is an error that names the file.
 MotionGameData loadMotionGame(std::string_view resource);
+/// The same from a document already read; `resource` names it in errors.
+MotionGameData readMotionGame(const engine::Json& file, std::string_view resource);
 
 /// Two end points: `Min` is the first child, `Max` the second.
 class MinMaxTransformPair : public engine::Component {
