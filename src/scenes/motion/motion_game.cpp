@@ -29,7 +29,7 @@ using motion::MotionLook;
 constexpr float spawnDepth = 520;
 constexpr float laneHalfWidth = 30;
 constexpr float pieceHeight = 4;
-constexpr float laneTop = 30; ///< Of the vertical lane.
+constexpr float laneTop = 30;      ///< Of the vertical lane.
 constexpr float flyingHeight = 40; ///< How far above the fields a flying game's lane lies.
 constexpr float floorLength = 600;
 constexpr float sceneryGap = 70, sceneryOffset = 78;
@@ -47,20 +47,18 @@ MinMaxTransformPair& pair(engine::Scene& scene, std::string name, Vec3 at, Vec3 
 GameModeSetup horizontalSetup(engine::Scene& scene, SpawnerSetup scenery) {
     const Vec3 side{laneHalfWidth, 0, 0};
     const Vec3 lane{0, pieceHeight, 0};
-    return {.orientationConfig = {pair(scene, "HorizontalPlayerBounds", lane, {}, -side, side),
-                                  pair(scene, "HorizontalCameraBounds", {0, 19, -44}, {15, 0, 0}, {-8, 0, 0},
-                                       {8, 0, 0}),
-                                  pair(scene, "HorizontalSpawnPositions", lane + Vec3{0, 0, spawnDepth}, {},
-                                       -side, side)},
-            .spawnerSetups = {scenery},
-            .hasFog = true};
+    return {
+        .orientationConfig = {pair(scene, "HorizontalPlayerBounds", lane, {}, -side, side),
+                              pair(scene, "HorizontalCameraBounds", {0, 19, -44}, {15, 0, 0}, {-8, 0, 0}, {8, 0, 0}),
+                              pair(scene, "HorizontalSpawnPositions", lane + Vec3{0, 0, spawnDepth}, {}, -side, side)},
+        .spawnerSetups = {scenery},
+        .hasFog = true};
 }
 
 GameModeSetup verticalSetup(engine::Scene& scene, SpawnerSetup scenery) {
     const Vec3 low{0, pieceHeight, 0}, high{0, laneTop, 0};
     return {.orientationConfig = {pair(scene, "VerticalPlayerBounds", {}, {}, low, high),
-                                  pair(scene, "VerticalCameraBounds", {0, 17, -58}, {5, 0, 0}, {0, -5, 0},
-                                       {0, 5, 0}),
+                                  pair(scene, "VerticalCameraBounds", {0, 17, -58}, {5, 0, 0}, {0, -5, 0}, {0, 5, 0}),
                                   pair(scene, "VerticalSpawnPositions", {0, 0, spawnDepth}, {}, low, high)},
             .spawnerSetups = {scenery},
             .hasFog = true};
@@ -163,10 +161,11 @@ void buildMotionGame(engine::Scene& scene, const MotionLook& look) {
 
     const PlayFrame frame = playFrame(scene, {.music = "motion/" + look.key, .activity = "motion_" + look.key});
     motion::hud(frame, game, look);
-    Object& tutorial = kit::tutorial(frame.screen,
-                                     {kit::Words(motion::key(look, "TutorialTitle")), "motion/" + look.key + "_tutorial",
-                                      kit::Words(motion::key(look, "TutorialText"))},
-                                     core::BasicFunctions::Unpause);
+    Object& tutorial =
+        kit::tutorial(frame.screen,
+                      {kit::Words(motion::key(look, "TutorialTitle")), "motion/" + look.key + "_tutorial",
+                       kit::Words(motion::key(look, "TutorialText"))},
+                      core::BasicFunctions::Unpause);
     tutorial.add<core::PauseGame>();
     game.tutorialDialog = tutorial;
 }

@@ -44,19 +44,24 @@ ScoreUI& score(const PlayFrame& frame) {
     auto& shown = value.object().add<ScoreUI>();
     shown.scoreText = value;
     const float bounce = 0.3f;
-    shown.animator = value.object().add<engine::Animator>()
+    shown.animator = value.object()
+                         .add<engine::Animator>()
                          .addState({"Rest", 1, true, engine::poses::scale({{0, Vec3(1)}, {1, Vec3(1)}})})
-                         .addState({"Bounce", bounce, false,
+                         .addState({"Bounce",
+                                    bounce,
+                                    false,
                                     engine::poses::scale({{0, Vec3(1)}, {bounce / 3, Vec3(1.3f)}, {bounce, Vec3(1)}}),
-                                    {}, {}, "Rest"})
+                                    {},
+                                    {},
+                                    "Rest"})
                          .onTrigger("ScoreChanged", "Rest", "Bounce")
                          .onTrigger("ScoreChanged", "Bounce", "Bounce");
     return shown;
 }
 
 NextLevelBar& progress(const PlayFrame& frame) {
-    Object& plate = kit::box(frame.hud, theme::background.withAlpha(0.82f), {0, 0, barWidth + 2 * theme::smallGap, hudHeight},
-                             theme::controlRadius)
+    Object& plate = kit::box(frame.hud, theme::background.withAlpha(0.82f),
+                             {0, 0, barWidth + 2 * theme::smallGap, hudHeight}, theme::controlRadius)
                         .object();
     plate.name = "MotionNextLevel";
     kit::text(plate, "MotionNextLevel", type::small.centred(), {theme::smallGap, 8, barWidth, 26});
@@ -83,8 +88,8 @@ LevelupIndicator& announcement(kit::Object& screen) {
 engine::Template floatingScore() {
     return {"ScoreIndicator", [](Object& made) {
                 made.add<engine::Area>().setSize({200, 60});
-                auto& shadow = kit::text(made, {}, type::title.centred().in(engine::Color::hex(0x050B14).withAlpha(0.5f)),
-                                         {3, 3, 200, 60});
+                auto& shadow = kit::text(
+                    made, {}, type::title.centred().in(engine::Color::hex(0x050B14).withAlpha(0.5f)), {3, 3, 200, 60});
                 auto& value = kit::text(made, {}, type::title.centred(), {0, 0, 200, 60});
                 auto& indicator = made.add<ScoreIndicator>();
                 indicator.text = value;

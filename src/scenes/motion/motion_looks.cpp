@@ -145,8 +145,7 @@ MotionLook makeSky() {
     look.pieceTwo = plane(hex(0xFBBF24));
     Model fields = stripedFloor(look.ground, look.groundStripe, 60);
     for (int i = 0; i < 8; ++i)
-        fields.box({30, 0.2f, 40}, i % 2 ? hex(0xC9B458) : hex(0x5FA84A),
-                   {-100 + 28.0f * i, 0.1f, -250 + 70.0f * i});
+        fields.box({30, 0.2f, 40}, i % 2 ? hex(0xC9B458) : hex(0x5FA84A), {-100 + 28.0f * i, 0.1f, -250 + 70.0f * i});
     look.floor = fields;
     const auto cloud = Model()
                            .sides(9)
@@ -163,21 +162,23 @@ MotionLook makeSky() {
                           .spin = 90,
                           .bob = 0.6f,
                           .score = 10};
-    look.props["spark"] = {.mesh = Model().sides(8).sphere(1, hex(0xFDE047)).sphere(0.6f, engine::colors::white, {0, 0, -0.5f}),
-                           .radius = 1.8f,
-                           .score = 2};
+    look.props["spark"] = {
+        .mesh = Model().sides(8).sphere(1, hex(0xFDE047)).sphere(0.6f, engine::colors::white, {0, 0, -0.5f}),
+        .radius = 1.8f,
+        .score = 2};
     const Color storm = hex(0x475569);
-    look.props["storm"] = {.mesh = Model()
-                                       .sides(8)
-                                       .sphere(4, storm, {0, 1, 0})
-                                       .sphere(3, hex(0x64748B), {3.5f, 0, 0.5f})
-                                       .sphere(3.2f, hex(0x3F4A5C), {-3.4f, 0, -0.5f})
-                                       .extrude({{0, 0}, {1.6f, 0}, {0.4f, -2.4f}, {1.8f, -2.4f}, {-0.8f, -6.4f},
-                                                 {0, -3.2f}, {-1.4f, -3.2f}},
-                                                0.6f, hex(0xFACC15), {0, -2, -2}),
-                           .radius = 4.4f,
-                           .bob = 0.8f,
-                           .score = 5};
+    look.props["storm"] = {
+        .mesh =
+            Model()
+                .sides(8)
+                .sphere(4, storm, {0, 1, 0})
+                .sphere(3, hex(0x64748B), {3.5f, 0, 0.5f})
+                .sphere(3.2f, hex(0x3F4A5C), {-3.4f, 0, -0.5f})
+                .extrude({{0, 0}, {1.6f, 0}, {0.4f, -2.4f}, {1.8f, -2.4f}, {-0.8f, -6.4f}, {0, -3.2f}, {-1.4f, -3.2f}},
+                         0.6f, hex(0xFACC15), {0, -2, -2}),
+        .radius = 4.4f,
+        .bob = 0.8f,
+        .score = 5};
     look.props["bird"] = {.mesh = Model()
                                       .sides(7)
                                       .capsule(1, 4, dark, {{0, 0, 0}, {90, 0, 0}})
@@ -239,9 +240,10 @@ MotionLook makeSnow() {
                           .spin = 60,
                           .bob = 0.5f,
                           .score = 10};
-    look.props["flake"] = {.mesh = Model()
-                                       .extrude(star(1.8f, 0.6f), 0.4f, hex(0x93C5FD), {0, 2.5f, 0})
-                                       .extrude(star(1.2f, 0.5f), 0.5f, engine::colors::white, {{0, 2.5f, 0}, {0, 0, 36}}),
+    look.props["flake"] = {.mesh =
+                               Model()
+                                   .extrude(star(1.8f, 0.6f), 0.4f, hex(0x93C5FD), {0, 2.5f, 0})
+                                   .extrude(star(1.2f, 0.5f), 0.5f, engine::colors::white, {{0, 2.5f, 0}, {0, 0, 36}}),
                            .radius = 2,
                            .spin = 120,
                            .score = 2};

@@ -70,7 +70,8 @@ engine::Template collectable(const MotionLook& look, const std::string& name, in
                 made.add<engine::Collider3D>(engine::shapes::Sphere{prop.radius}).isTrigger = true;
                 Object& shown = looks(made, prop);
                 shown.add<engine::Animator>().addState(
-                    {"Collect", 0.4f, false, engine::poses::scale({{0, Vec3(1)}, {0.15f, Vec3(1.5f)}, {0.4f, Vec3(0.01f)}})});
+                    {"Collect", 0.4f, false,
+                     engine::poses::scale({{0, Vec3(1)}, {0.15f, Vec3(1.5f)}, {0.4f, Vec3(0.01f)}})});
                 auto& pickup = made.add<Collectable>();
                 pickup._collectableIndex = index;
                 pickup._collectScore = prop.score;
