@@ -28,10 +28,10 @@ using motion::MotionLook;
 // The world is large so that the stored starting speed, 100 units a second, is a calm pace.
 constexpr float spawnDepth = 520;
 constexpr float laneHalfWidth = 30;
-constexpr float pieceHeight = 4;
-constexpr float laneTop = 30;      ///< Of the vertical lane.
-constexpr float flyingHeight = 40; ///< How far above the fields a flying game's lane lies.
-constexpr float floorLength = 600;
+constexpr float pieceHeight = 0.5f; ///< Just above the floor, where it has one.
+constexpr float laneTop = 30;       ///< Of the vertical lane.
+constexpr float flyingHeight = 40;  ///< How far above the fields a flying game's lane lies.
+constexpr float floorLength = 600, floorBehind = 120;
 constexpr float sceneryGap = 70, sceneryOffset = 78;
 constexpr float sweeperDepth = -70;
 constexpr float fogStart = 160, fogEnd = 560;
@@ -87,8 +87,9 @@ SpawnerSetup world(engine::Scene& scene, const MotionLook& look) {
     const float floorHeight = look.flies ? -flyingHeight : 0;
     Object& floor = scene.create("Floor");
     auto& leapfrog = floor.add<SwapGameMover>();
-    leapfrog.front = floor.createChild("FloorFront", {0, floorHeight, floorLength / 2});
-    leapfrog.back = floor.createChild("FloorBack", {0, floorHeight, floorLength * 1.5f});
+    // The front piece reaches behind the camera, so the floor never shows its edge.
+    leapfrog.front = floor.createChild("FloorFront", {0, floorHeight, floorLength / 2 - floorBehind});
+    leapfrog.back = floor.createChild("FloorBack", {0, floorHeight, floorLength * 1.5f - floorBehind});
     for (const auto& part : {leapfrog.front, leapfrog.back})
         part->add<engine::MeshView>(look.floor);
 

@@ -50,7 +50,7 @@ ScoreUI& score(const PlayFrame& frame) {
                          .addState({"Bounce",
                                     bounce,
                                     false,
-                                    engine::poses::scale({{0, Vec3(1)}, {bounce / 3, Vec3(1.3f)}, {bounce, Vec3(1)}}),
+                                    engine::poses::scale({{0, Vec3(1)}, {0.3f, Vec3(1.3f)}, {1, Vec3(1)}}),
                                     {},
                                     {},
                                     "Rest"})
@@ -75,11 +75,11 @@ NextLevelBar& progress(const PlayFrame& frame) {
 }
 
 LevelupIndicator& announcement(kit::Object& screen) {
-    Object& holder = kit::holder(screen, "LevelUp", {340, 200, 600, 200});
+    Object& holder = kit::holder(screen, "LevelUp", {340, 116, 600, 190});
     holder.add<engine::Group>();
     holder.add<FadeAway>();
     kit::text(holder, "MotionLevelUp", type::heading.centred().in(theme::text), {0, 0, 600, 50});
-    auto& number = kit::text(holder, {}, type::huge.centred().in(theme::highlight), {0, 50, 600, 140});
+    auto& number = kit::text(holder, {}, type::huge.centred().in(theme::highlight), {0, 50, 600, 130});
     auto& shown = holder.add<LevelupIndicator>();
     shown._levelText = number;
     return shown;

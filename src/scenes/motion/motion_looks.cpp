@@ -85,9 +85,9 @@ MotionLook makeRiver() {
                                       .sides(12)
                                       .cylinder(3.4f, 0.4f, hex(0x3FA34D), {0, 0.3f, 0})
                                       .sides(6)
-                                      .cone(1.6f, 2.4f, hex(0xF9A8D4), {{0, 1.6f, 0}, {0, 0, 0}})
-                                      .cone(1.2f, 2.8f, hex(0xFBCFE8), {{0, 2, 0}, {0, 30, 0}})
-                                      .sphere(0.6f, hex(0xFDE047), {0, 2.8f, 0}),
+                                      .cone(2, 3, hex(0xF472B6), {{0, 1.8f, 0}, {0, 0, 0}})
+                                      .cone(1.5f, 3.4f, hex(0xFBCFE8), {{0, 2.2f, 0}, {0, 30, 0}})
+                                      .sphere(0.8f, hex(0xFDE047), {0, 3.4f, 0}),
                           .radius = 3.6f,
                           .spin = 40,
                           .bob = 0.4f,
@@ -108,9 +108,9 @@ MotionLook makeRiver() {
                           .score = 5};
     look.props["log"] = {.mesh = Model()
                                      .sides(9)
-                                     .cylinder(1.4f, 10, wood, {{0, 0.7f, 0}, {0, 0, 90}})
-                                     .cylinder(1.1f, 10.1f, hex(0xD9A066), {{0, 0.7f, 0}, {0, 0, 90}})
-                                     .cylinder(1.4f, 9.6f, wood, {{0, 0.7f, 0}, {0, 0, 90}})
+                                     .cylinder(1.4f, 7, wood, {{0, 0.7f, 0}, {0, 0, 90}})
+                                     .cylinder(1.1f, 7.1f, hex(0xD9A066), {{0, 0.7f, 0}, {0, 0, 90}})
+                                     .cylinder(1.4f, 6.6f, wood, {{0, 0.7f, 0}, {0, 0, 90}})
                                      .box({0.6f, 2.6f, 0.6f}, leaves, {{2, 2, 0}, {0, 0, -20}}),
                          .radius = 3.2f,
                          .score = 5};
@@ -154,7 +154,7 @@ MotionLook makeSky() {
                            .sphere(5, hex(0xF1F5F9), {6, -1, 1})
                            .sphere(5.5f, hex(0xF8FAFC), {-6, -1, -1})
                            .sphere(4, engine::colors::white, {2, 4, 0});
-    look.scenery = Model().add(cloud, {{0, 30, 0}, {}, Vec3(1.4f)}).add(cloud, {{-10, 4, 30}}, {});
+    look.scenery = Model().add(cloud, {{0, 48, 0}, {}, Vec3(1.4f)}).add(cloud, {{-12, 22, 30}}, {});
     look.props["star"] = {.mesh = Model()
                                       .extrude(star(3.2f, 1.4f), 1, hex(0xFBBF24), {0, 0, 0})
                                       .extrude(star(2.2f, 1), 1.2f, hex(0xFDE68A), {0, 0, 0}),

@@ -25,6 +25,8 @@ constexpr float burstSeconds = 1.2f;
 constexpr float pieceRadius = 3.2f;
 constexpr float hurtSeconds = 0.25f;
 constexpr float pieceScale = 1.4f;
+constexpr float propScale = 1.8f;  ///< Pick-ups and hazards are modelled small; the lane is wide.
+constexpr float mainScale = 2.6f;  ///< The main pick-up stands out from afar.
 constexpr float sceneryReach = 24; ///< Of the trigger that lets the sweeper find a piece of scenery.
 
 const Prop& propNamed(const MotionLook& look, const std::string& name) {
@@ -47,8 +49,9 @@ engine::Template burst(const std::vector<engine::Color>& palette, int count) {
             }};
 }
 
-Object& looks(Object& parent, const Prop& prop) {
+Object& looks(Object& parent, const Prop& prop, float scale) {
     Object& shown = parent.createChild("Look");
+    shown.setLocalScale(Vec3(scale));
     shown.add<engine::MeshView>(prop.mesh);
     if (prop.spin != 0)
         shown.add<RotateTransform>()._rotationSpeed = prop.spin;
@@ -66,9 +69,10 @@ std::vector<engine::AudioClip> sounds(const MotionLook& look, const char* kind) 
 engine::Template collectable(const MotionLook& look, const std::string& name, int index) {
     const Prop& prop = propNamed(look, name);
     return {name, [&look, &prop, index](Object& made) {
+                const float scale = index == 0 ? mainScale : propScale;
                 made.tag = "Collectable";
-                made.add<engine::Collider3D>(engine::shapes::Sphere{prop.radius}).isTrigger = true;
-                Object& shown = looks(made, prop);
+                made.add<engine::Collider3D>(engine::shapes::Sphere{prop.radius * scale}).isTrigger = true;
+                Object& shown = looks(made, prop, scale);
                 shown.add<engine::Animator>().addState(
                     {"Collect", 0.4f, false,
                      engine::poses::scale({{0, Vec3(1)}, {0.15f, Vec3(1.5f)}, {0.4f, Vec3(0.01f)}})});
@@ -85,8 +89,8 @@ engine::Template hazard(const MotionLook& look, const std::string& name) {
     const Prop& prop = propNamed(look, name);
     return {name, [&look, &prop](Object& made) {
                 made.tag = "Hazard";
-                made.add<engine::Collider3D>(engine::shapes::Sphere{prop.radius}).isTrigger = true;
-                Object& shown = looks(made, prop);
+                made.add<engine::Collider3D>(engine::shapes::Sphere{prop.radius * propScale}).isTrigger = true;
+                Object& shown = looks(made, prop, propScale);
                 auto& danger = made.add<Hazard>();
                 danger._collideScorePenalty = prop.score;
                 danger.effect = burst(look.crash, 36);
@@ -118,9 +122,8 @@ Object& piece(engine::Scene& scene, const MotionLook& look, bool playerTwo) {
     shown.add<engine::Animator>()
         .addState({"Steady", 1, true, engine::poses::scale({{0, Vec3(pieceScale)}, {1, Vec3(pieceScale)}})})
         .addState({"Hurt", hurtSeconds, true,
-                   engine::poses::scale({{0, Vec3(pieceScale)},
-                                         {hurtSeconds / 2, Vec3{1.15f, 0.8f, 1.15f} * pieceScale},
-                                         {hurtSeconds, Vec3(pieceScale)}})})
+                   engine::poses::scale(
+                       {{0, Vec3(pieceScale)}, {0.5f, Vec3{1.15f, 0.8f, 1.15f} * pieceScale}, {1, Vec3(pieceScale)}})})
         .onFlag("Damaged", true, "Steady", "Hurt")
         .onFlag("Damaged", false, "Hurt", "Steady");
     if (!look.flies)
