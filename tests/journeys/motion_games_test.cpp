@@ -142,7 +142,12 @@ TEST_P(MotionGamesJourney, ItCanBeLeftAtAnyMomentAndPlaysAgainFresh) {
     EXPECT_EQ(engine::time().scale(), 1) << "left from under the tutorial";
 
     startGame();
-    play("wait 12\ntap Pause\nwait 0.5\ntap PauseLeave\nuntil scene MainMenu");
+    play("wait 12\ntap Pause\nwait 0.5");
+    EXPECT_TRUE(GameManager::Instance->IsPaused);
+    play("tap PauseResume\nwait 0.5");
+    EXPECT_FALSE(GameManager::Instance->IsPaused);
+    EXPECT_EQ(engine::time().scale(), 1);
+    play("tap Pause\nwait 0.5\ntap PauseLeave\nuntil scene MainMenu");
     EXPECT_EQ(engine::time().scale(), 1) << "left from the pause";
 
     startGame();

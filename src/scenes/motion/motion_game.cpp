@@ -13,6 +13,7 @@
 #include "games/motion/template_spawner.h"
 #include "scenes/games/play_frame.h"
 #include "scenes/games/score_tables.h"
+#include "scenes/kit/pause.h"
 #include "scenes/motion/motion_hud_parts.h"
 #include "scenes/motion/motion_props.h"
 #include "scenes/motion/motion_scenes.h"
@@ -141,6 +142,19 @@ GameManager& manager(engine::Scene& scene, const MotionLook& look) {
     return game;
 }
 
+/// The pause button and its dialog, which also tell the manager, so that the pieces rest while it is paused.
+void pauseControl(const PlayFrame& frame, GameManager& game) {
+    constexpr kit::Place pausePlace{1184, 24, kit::theme::touch, kit::theme::touch};
+    const kit::Pause pause = kit::pauseButton(frame.screen, [] {
+        core::BasicFunctions::Unpause();
+        core::MasterManager::quitToMainMenu();
+    });
+    pause.button.area().place(pausePlace);
+    pause.button.clicked.add(engine::bind(game, &GameManager::PauseGame, true));
+    if (Object* resume = pause.dialog.root.findChild("PauseResume"))
+        resume->require<engine::Button>().clicked.add(engine::bind(game, &GameManager::PauseGame, false));
+}
+
 } // namespace
 
 void buildMotionGame(engine::Scene& scene, const MotionLook& look) {
@@ -160,7 +174,9 @@ void buildMotionGame(engine::Scene& scene, const MotionLook& look) {
     game._2playerController = two.require<MotionPlayerController>();
     two.setActive(core::MasterManager::TwoPlayerModeEnabled);
 
-    const PlayFrame frame = playFrame(scene, {.music = "motion/" + look.key, .activity = "motion_" + look.key});
+    const PlayFrame frame =
+        playFrame(scene, {.music = "motion/" + look.key, .activity = "motion_" + look.key, .pausable = false});
+    pauseControl(frame, game);
     motion::hud(frame, game, look);
     Object& tutorial =
         kit::tutorial(frame.screen,
