@@ -14,7 +14,11 @@ void startGame(Direction direction) {
     input::VimoConfig& config = input::VimoConfigManager::Instance->CurrentConfig;
     config.SensorConfig.SensorDirection = direction;
     config.GameplayConfig.Direction = direction;
-    core::MasterManager::changeScene(config.AppConfig.GameScene);
+    // Only a game's tile opens this menu; without one there is no game to start.
+    if (config.AppConfig.GameScene.empty())
+        core::MasterManager::quitToMainMenu();
+    else
+        core::MasterManager::changeScene(config.AppConfig.GameScene);
 }
 
 } // namespace

@@ -148,7 +148,7 @@ MotionLook makeSky() {
         fields.box({30, 0.2f, 40}, i % 2 ? hex(0xC9B458) : hex(0x5FA84A), {-100 + 28.0f * i, 0.1f, -250 + 70.0f * i});
     look.floor = fields;
     const auto cloud = Model()
-                           .sides(9)
+                           .sides(11)
                            .smooth()
                            .sphere(7, engine::colors::white, {0, 0, 0})
                            .sphere(5, hex(0xF1F5F9), {6, -1, 1})
