@@ -10,6 +10,8 @@
 #include "games/motion/template_spawner.h"
 #include "support/journey_test.h"
 
+#include <algorithm>
+
 namespace {
 
 using engine::Vec3;
@@ -195,6 +197,26 @@ TEST_F(MotionGameTest, TheBarShowsASliverWhenEmptyAndIsFullForTheLastLevel) {
     for (const auto& [collected, needed, scale] : cases) {
         ui.UpdateNextLevelBar(collected, needed);
         EXPECT_FLOAT_EQ(barFill(game), scale) << collected << " of " << needed;
+    }
+}
+
+TEST_F(MotionGameTest, TheFloorPiecesLeapfrogWithoutAGapAndReachBehindTheCamera) {
+    GameManager& game = open();
+    game.Health = GameManager::unlimitedHealth;
+    game.MovementSpeed *= 3;
+    const auto objects = engine::allObjects();
+    const auto named =
+        std::ranges::find_if(objects, [](const engine::Object* object) { return object->name == "Floor"; });
+    ASSERT_NE(named, objects.end());
+    engine::Object& floor = **named;
+    ASSERT_EQ(floor.childCount(), 2u);
+    const float length = std::abs(floor.child(1).position().z - floor.child(0).position().z);
+    const float camera = game._cameraHolder->position().z;
+    for (int second = 0; second < 40; ++second) {
+        play("wait 1");
+        const float a = floor.child(0).position().z, b = floor.child(1).position().z;
+        EXPECT_NEAR(std::abs(a - b), length, 0.01f) << second << " s";
+        EXPECT_LT(std::min(a, b) - length / 2, camera) << second << " s";
     }
 }
 
