@@ -80,7 +80,7 @@ void ScoreIndicator::onLateUpdate() {
     const engine::Vec3 seen = engine::currentView().worldToScreen(worldPoint);
     const float share = engine::clamp01(age_ / lifetime);
     auto& area = object().require<engine::Area>();
-    area.setAnchoredPosition(engine::Vec2(seen) - engine::screenRect.centre() + engine::Vec2{0, rise * share});
+    area.setAnchoredPosition(engine::Vec2(seen) - engine::screenRect.centre() + engine::Vec2{0, lift + rise * share});
     const float fade = 1 - share * share;
     if (text)
         text->color.a = fade;

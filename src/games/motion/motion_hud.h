@@ -58,6 +58,7 @@ public:
     engine::Handle<engine::Text> text, shadow;
     engine::Vec3 worldPoint; ///< Where it shows, followed on screen.
     float lifetime = 1;      ///< Seconds.
+    float lift = 110;        ///< Points above the point, so that it clears what was hit.
     float rise = 90;         ///< Points over its life.
 
     void ShowScoreIndication(int score);

@@ -265,7 +265,7 @@ MotionLook makeSnow() {
                           .radius = 3.4f,
                           .score = 5};
     look.sparkle = {hex(0xFDE047), hex(0x93C5FD), engine::colors::white};
-    look.crash = {snow, shade, engine::colors::white};
+    look.crash = {hex(0x94A3B8), hex(0x60A5FA), shade};
     return look;
 }
 

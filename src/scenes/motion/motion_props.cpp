@@ -41,10 +41,14 @@ engine::Template burst(const std::vector<engine::Color>& palette, int count) {
                 auto& particles = made.add<engine::ParticleEmitter>();
                 particles.burst = count;
                 particles.duration = 0.1f;
-                particles.speed = {8, 20};
-                particles.size = {0.8f, 1.6f};
-                particles.lifetime = {0.5f, 1};
-                particles.gravity = {0, -12, 0};
+                // Up and over the piece, which would hide a burst at its own height.
+                particles.shape = engine::ParticleEmitter::Shape::Cone;
+                particles.spread = 55;
+                particles.radius = 2;
+                particles.speed = {18, 34};
+                particles.size = {1.4f, 2.6f};
+                particles.lifetime = {0.6f, 1.1f};
+                particles.gravity = {0, -30, 0};
                 particles.palette = palette;
             }};
 }
