@@ -96,6 +96,9 @@ TEST_P(MotionGamesJourney, ASlowPlayerOutlastsAndOutscoresOneWhoStandsStillAndRe
     EXPECT_GT(played.first, 60) << "a slow player lasts a minute";
     EXPECT_GT(played.second, stillScore);
     EXPECT_GE(GameManager::Instance->currentLevel(), 1);
+    const std::vector<std::string> sounds = app.takeSounds();
+    for (const char* heard : {"_collect", "_hit", "motion/level"})
+        EXPECT_THAT(sounds, testing::Contains(testing::HasSubstr(heard)));
     const std::string best = GameManager::Instance->GameName() + "_highscore_$1";
     EXPECT_EQ(engine::settings().getInt(best), std::max(played.second, stillScore));
     EXPECT_TRUE(app.shows(std::to_string(played.second)));
