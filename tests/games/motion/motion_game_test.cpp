@@ -1,4 +1,5 @@
 #include "core/navigation/master_manager.h"
+#include "engine/animation/animator.h"
 #include "engine/scene/scene.h"
 #include "engine/services/json.h"
 #include "engine/ui/text.h"
@@ -218,6 +219,38 @@ TEST_F(MotionGameTest, TheFloorPiecesLeapfrogWithoutAGapAndReachBehindTheCamera)
         EXPECT_NEAR(std::abs(a - b), length, 0.01f) << second << " s";
         EXPECT_LT(std::min(a, b) - length / 2, camera) << second << " s";
     }
+}
+
+TEST_F(MotionGameTest, TouchingAHazardCostsOneLifeOnceAndAPickUpRidesAlongAsItPlaysOut) {
+    GameManager& game = open();
+    for (engine::Object* thing : engine::findAllByTag("Hazard"))
+        thing->destroy();
+    engine::Object& piece = game._playerController->object();
+    const Vec3 ahead = piece.position() + Vec3{0, 0, 30};
+    Hazard& rock = *game._hazardSpawner->SpawnAt(ahead)->get<Hazard>();
+    const int lives = game.Health;
+    play("wait 0.5");
+    EXPECT_EQ(game.Health, lives - 1) << "one hit, however many frames they touch";
+    EXPECT_TRUE(rock.collided());
+    EXPECT_FALSE(rock._hideOnCollide.at(0)->activeSelf());
+    auto& animator = *piece.getInChildren<engine::Animator>();
+    EXPECT_TRUE(animator.flag("Damaged"));
+    play("wait 1");
+    EXPECT_FALSE(animator.flag("Damaged"));
+
+    int passed = 0;
+    const engine::Subscription counting =
+        Collectable::OnCollectablePassedOriginEvent.listen([&passed](Collectable&) { ++passed; });
+    const int score = game.Score;
+    Collectable& lily = *game._collectableSpawner->SpawnAt(ahead)->get<Collectable>();
+    play("wait 0.35");
+    EXPECT_TRUE(lily.collected());
+    EXPECT_TRUE(lily.object().isWithin(piece));
+    EXPECT_EQ(game.Score, score + lily._collectScore);
+    EXPECT_EQ(game.collected(0), 1);
+    play("wait 2");
+    EXPECT_LE(passed, 2) << "once on reaching the camera's depth and once when picked up";
+    EXPECT_GE(passed, 1);
 }
 
 TEST_F(MotionGameTest, ATwoPlayerSceneWithTheModeOffLeavesTheSecondPieceAlone) {
