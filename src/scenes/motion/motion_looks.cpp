@@ -178,6 +178,7 @@ MotionLook makeSky() {
                          0.6f, hex(0xFACC15), {0, -2, -2}),
         .radius = 4.4f,
         .bob = 0.8f,
+        .rock = {0, 0, 6},
         .score = 5};
     look.props["bird"] = {.mesh = Model()
                                       .sides(7)
@@ -187,6 +188,7 @@ MotionLook makeSky() {
                                       .cone(0.5f, 1.2f, hex(0xF59E0B), {{0, 0, -2.4f}, {-90, 0, 0}}),
                           .radius = 3.4f,
                           .bob = 1.2f,
+                          .rock = {0, 0, 14},
                           .score = 5};
     look.sparkle = {hex(0xFDE047), hex(0xFBBF24), engine::colors::white};
     look.crash = {hex(0x94A3B8), hex(0xFACC15), engine::colors::white};

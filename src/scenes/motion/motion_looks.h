@@ -12,10 +12,11 @@ namespace scenes::motion {
 /// A model that the game's data file can name as a pick-up or a hazard.
 struct Prop {
     engine::SharedMesh mesh;
-    float radius = 3; ///< Of its trigger, in world units.
-    float spin = 0;   ///< Degrees a second about the up axis.
-    float bob = 0;    ///< World units up and down.
-    int score = 1;    ///< Points for a pick-up, or what a hazard costs.
+    float radius = 3;  ///< Of its trigger, in world units.
+    float spin = 0;    ///< Degrees a second about the up axis.
+    float bob = 0;     ///< World units up and down.
+    engine::Vec3 rock; ///< Degrees to each side about each axis, like wings or a buoy.
+    int score = 1;     ///< Points for a pick-up, or what a hazard costs.
 };
 
 struct MotionLook {

@@ -61,6 +61,11 @@ Object& looks(Object& parent, const Prop& prop, float scale) {
         shown.add<RotateTransform>()._rotationSpeed = prop.spin;
     if (prop.bob != 0)
         shown.add<SineTranslator>()._translation = {0, prop.bob, 0};
+    if (prop.rock != Vec3{}) {
+        auto& rocking = shown.add<SineRotator>();
+        rocking._rotation = prop.rock;
+        rocking._speed = 3;
+    }
     return shown;
 }
 
