@@ -148,13 +148,12 @@ MotionLook makeSky() {
         fields.box({30, 0.2f, 40}, i % 2 ? hex(0xC9B458) : hex(0x5FA84A), {-100 + 28.0f * i, 0.1f, -250 + 70.0f * i});
     look.floor = fields;
     const auto cloud = Model()
-                           .sides(11)
+                           .sides(10)
                            .smooth()
                            .sphere(7, engine::colors::white, {0, 0, 0})
                            .sphere(5, hex(0xF1F5F9), {6, -1, 1})
-                           .sphere(5.5f, hex(0xF8FAFC), {-6, -1, -1})
-                           .sphere(4, engine::colors::white, {2, 4, 0});
-    look.scenery = Model().add(cloud, {{0, 48, 0}, {}, Vec3(1.4f)}).add(cloud, {{-12, 22, 30}}, {});
+                           .sphere(5.5f, hex(0xF8FAFC), {-6, -1, -1});
+    look.scenery = Model().add(cloud, {{0, 36, 0}, {}, Vec3(1.6f)});
     look.props["star"] = {.mesh = Model()
                                       .extrude(star(3.2f, 1.4f), 1, hex(0xFBBF24), {0, 0, 0})
                                       .extrude(star(2.2f, 1), 1.2f, hex(0xFDE68A), {0, 0, 0}),
