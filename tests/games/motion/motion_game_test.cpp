@@ -1,6 +1,7 @@
 #include "core/navigation/master_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/time.h"
 #include "engine/services/json.h"
 #include "engine/ui/text.h"
 #include "games/motion/camera_moves.h"
@@ -251,6 +252,16 @@ TEST_F(MotionGameTest, TouchingAHazardCostsOneLifeOnceAndAPickUpRidesAlongAsItPl
     play("wait 2");
     EXPECT_LE(passed, 2) << "once on reaching the camera's depth and once when picked up";
     EXPECT_GE(passed, 1);
+}
+
+TEST_F(MotionGameTest, TheBracketKeysSpeedTimeUpAndDownUntilTheGameIsLeft) {
+    open();
+    play("key BracketRight 0.05\nwait 0.1\nkey BracketRight 0.05\nwait 0.1");
+    EXPECT_EQ(engine::time().scale(), 4);
+    play("key BracketLeft 0.05\nwait 0.1");
+    EXPECT_EQ(engine::time().scale(), 2);
+    app.open("MainMenu");
+    EXPECT_EQ(engine::time().scale(), 1);
 }
 
 TEST_F(MotionGameTest, ATwoPlayerSceneWithTheModeOffLeavesTheSecondPieceAlone) {
