@@ -11,6 +11,7 @@
 #include "scenes/login/login_scenes.h"
 #include "scenes/maze/maze_scenes.h"
 #include "scenes/menu/main_menu.h"
+#include "scenes/motion/motion_scenes.h"
 #include "scenes/paddle/paddle_scenes.h"
 #include "scenes/pipe/pipe_scenes.h"
 #include "scenes/runner/runner_scenes.h"
@@ -36,6 +37,7 @@ void addAll(engine::Scenes& catalogue) {
     addCropScenes(catalogue);
     addRunnerScenes(catalogue);
     addPipeScenes(catalogue);
+    addMotionScenes(catalogue);
     addMenuScenes(catalogue);
     addLoginScenes(catalogue);
     addStatsScenes(catalogue);

@@ -9,8 +9,8 @@ namespace engine {
 std::optional<Key> keyNamed(std::string_view name) {
     constexpr std::string_view characters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     constexpr std::array<std::string_view, keyCount - characters.size()> words{
-        "Left", "Right",     "Up",     "Down", "Escape", "Enter", "Space",
-        "Tab",  "Backspace", "Delete", "Home", "End",    "Shift", "Control"};
+        "Left",      "Right",  "Up",   "Down", "Escape", "Enter",   "Space",       "Tab",
+        "Backspace", "Delete", "Home", "End",  "Shift",  "Control", "BracketLeft", "BracketRight"};
 
     if (name.size() == 1) {
         const auto index = characters.find(static_cast<char>(std::toupper(static_cast<unsigned char>(name[0]))));

@@ -6,12 +6,25 @@ namespace platform {
 
 std::optional<engine::Key> engineKey(int qtKey) {
     using enum engine::Key;
-    static constexpr std::pair<int, engine::Key> named[]{
-        {Qt::Key_Left, Left},      {Qt::Key_Right, Right}, {Qt::Key_Up, Up},        {Qt::Key_Down, Down},
-        {Qt::Key_Escape, Escape},  {Qt::Key_Back, Escape}, {Qt::Key_Return, Enter}, {Qt::Key_Enter, Enter},
-        {Qt::Key_Space, Space},    {Qt::Key_Tab, Tab},     {Qt::Key_Backtab, Tab},  {Qt::Key_Backspace, Backspace},
-        {Qt::Key_Delete, Delete},  {Qt::Key_Home, Home},   {Qt::Key_End, End},      {Qt::Key_Shift, Shift},
-        {Qt::Key_Control, Control}};
+    static constexpr std::pair<int, engine::Key> named[]{{Qt::Key_Left, Left},
+                                                         {Qt::Key_Right, Right},
+                                                         {Qt::Key_Up, Up},
+                                                         {Qt::Key_Down, Down},
+                                                         {Qt::Key_Escape, Escape},
+                                                         {Qt::Key_Back, Escape},
+                                                         {Qt::Key_Return, Enter},
+                                                         {Qt::Key_Enter, Enter},
+                                                         {Qt::Key_Space, Space},
+                                                         {Qt::Key_Tab, Tab},
+                                                         {Qt::Key_Backtab, Tab},
+                                                         {Qt::Key_Backspace, Backspace},
+                                                         {Qt::Key_Delete, Delete},
+                                                         {Qt::Key_Home, Home},
+                                                         {Qt::Key_End, End},
+                                                         {Qt::Key_Shift, Shift},
+                                                         {Qt::Key_Control, Control},
+                                                         {Qt::Key_BracketLeft, BracketLeft},
+                                                         {Qt::Key_BracketRight, BracketRight}};
     for (const auto& [code, key] : named)
         if (code == qtKey)
             return key;
