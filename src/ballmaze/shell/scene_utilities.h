@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/audio/audio_source.h"
+#include "engine/scene/object.h"
+#include "engine/services/random.h"
+
+#include <functional>
+#include <vector>
+
+namespace Marblo {
+
+/// Calls `action` for every such component on the object and its active children.
+template <class T>
+void ForEachChildOfType(engine::Object& object, const std::function<void(T&)>& action) {
+    for (T* component : object.getAllInChildren<T>())
+        action(*component);
+}
+
+template <class T>
+void ForEachRootChildOfType(engine::Object& object, const std::function<void(T&)>& action) {
+    ForEachChildOfType<T>(object.topmost(), action);
+}
+
+/// Plays one of the clips, drawn evenly; nothing, and an empty clip, when there are none.
+inline engine::AudioClip PlayRandom(engine::AudioSource& source, const std::vector<engine::AudioClip>& clips) {
+    if (clips.empty())
+        return {};
+    source.clip = clips[static_cast<std::size_t>(engine::random().integer(0, static_cast<int>(clips.size())))];
+    source.play();
+    return source.clip;
+}
+
+} // namespace Marblo
