@@ -1,6 +1,7 @@
 #include "scenes/catalogue.h"
 
 #include "core/navigation/scenes_strings.h"
+#include "scenes/ballmaze/ball_maze_scene.h"
 #include "scenes/cloud/cloud_scenes.h"
 #include "scenes/games/game_menus.h"
 #include "scenes/login/login_scenes.h"
@@ -19,6 +20,7 @@ void addAll(engine::Scenes& catalogue) {
     addGameMenus(catalogue);
     addMenuScenes(catalogue);
     addLoginScenes(catalogue);
+    addBallMazeScenes(catalogue);
 }
 
 } // namespace scenes

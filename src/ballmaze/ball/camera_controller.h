@@ -15,10 +15,10 @@ public:
     static inline const engine::Vec3 kUpVector{0, 1, 1};
     static constexpr float kVRHeightFactor = 0.75f; ///< Declared; not applied.
 
-    float ViewAngle = -40;        ///< Degrees.
+    float ViewAngle = -40; ///< Degrees.
     float ViewDistance = 10;
-    float EditorScrollSpeed = 8;  ///< Units a second.
-    float CameraZoom = 0.05f;     ///< The share of the remaining way covered in a frame.
+    float EditorScrollSpeed = 8; ///< Units a second.
+    float CameraZoom = 0.05f;    ///< The share of the remaining way covered in a frame.
     float CameraFocusHeight = 0.5f;
     CameraMode mode = CameraMode::Menu;
     engine::Vec3 editorCam{};

@@ -13,7 +13,7 @@ class PlayerController : public engine::Component {
 public:
     static constexpr float kFallLimit = -10;
     static constexpr int kInitialHitPoints = 3;
-    static constexpr float kMaxSpeed = 20;               ///< Declared; no limit is applied.
+    static constexpr float kMaxSpeed = 20; ///< Declared; no limit is applied.
     static constexpr float kMaxSpeedSquared = 400;
 
     std::unique_ptr<BasePlayerController> inputController;

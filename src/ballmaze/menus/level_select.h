@@ -15,7 +15,7 @@ struct LevelSelectGUI : BaseMenu {
     engine::Handle<engine::Object> CancelButton, TopTimesButton, PlayButton, Panel, BackButton, ForwardButton;
 };
 
-struct LevelSelectButtonGUI : BaseMenu {
+struct LevelSelectButtonGUI : engine::Component {
     int buttonId = 0;
     engine::Handle<engine::Text> ButtonText;
 };

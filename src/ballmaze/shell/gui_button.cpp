@@ -33,9 +33,10 @@ void GUIButton::onUpdate() {
     if (press)
         target = (1 + kPressedScale) * kTransitionSpeed;
     else if (hover)
-        target = (1 + kScaleRange + kScaleRange * std::cos(kScaleFrequency *
-                                                             static_cast<float>(hoverStartTime - engine::time().realNow()))) *
-                 kTransitionSpeed;
+        target =
+            (1 + kScaleRange +
+             kScaleRange * std::cos(kScaleFrequency * static_cast<float>(hoverStartTime - engine::time().realNow()))) *
+            kTransitionSpeed;
     currentScale = target + currentScale * (1 - kTransitionSpeed);
     object().setLocalScale(startingScale * currentScale);
 }

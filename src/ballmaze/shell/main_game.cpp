@@ -112,8 +112,7 @@ void MainGame::PlayMusic(const engine::AudioClip& clip, bool shouldLoop) {
 void MainGame::SelectAndPlayMusic(const std::vector<engine::AudioClip>& clips, bool shouldLoop) {
     if (clips.empty())
         throw std::invalid_argument("SelectAndPlayMusic needs at least one clip");
-    PlayMusic(clips[static_cast<std::size_t>(engine::random().integer(0, static_cast<int>(clips.size())))],
-              shouldLoop);
+    PlayMusic(clips[static_cast<std::size_t>(engine::random().integer(0, static_cast<int>(clips.size())))], shouldLoop);
 }
 
 bool MainGame::isGameRunning() const {

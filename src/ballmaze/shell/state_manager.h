@@ -28,7 +28,7 @@ using ExitResult = std::optional<StateExitValue>;
 /// One screen of the game. Only the state on top of the stack gets frames, physics steps, GUI passes and clicks.
 class BaseState {
 public:
-    static constexpr float kUIDepth = 6.0f;   ///< Units in front of the camera where menus hang.
+    static constexpr float kUIDepth = 6.0f;    ///< Units in front of the camera where menus hang.
     static constexpr float kVRUIDepth = 10.0f; ///< Kept for a head-mounted display; the phone depth is what applies.
 
     virtual ~BaseState() = default;
