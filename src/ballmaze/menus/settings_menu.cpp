@@ -30,12 +30,13 @@ void SettingsMenu::InitializeUI() {
         menu.PrivacyButton->setActive(*kPrivacyPolicyUrl != 0);
     if (menu.TermsAndServicesButton)
         menu.TermsAndServicesButton->setActive(*kTermsOfServiceUrl != 0);
-    buildRow(MusicVolumeButtons, *menu.MusicButtonHolders);
-    buildRow(SoundFxVolumeButtons, *menu.SoundFxButtonHolders);
+    buildRow(MusicVolumeButtons, *menu.MusicButtonHolders, "Music");
+    buildRow(SoundFxVolumeButtons, *menu.SoundFxButtonHolders, "Effects");
     UpdateVolumeColors();
 }
 
-void SettingsMenu::buildRow(std::vector<engine::Handle<engine::Object>>& row, engine::Object& holder) {
+void SettingsMenu::buildRow(std::vector<engine::Handle<engine::Object>>& row, engine::Object& holder,
+                            const std::string& prefix) {
     if (row.size() == kButtonsPerRow)
         return;
     row.clear();
@@ -43,7 +44,7 @@ void SettingsMenu::buildRow(std::vector<engine::Handle<engine::Object>>& row, en
         child->destroy();
     for (int i = 0; i < kButtonsPerRow; ++i) {
         engine::Object& button = engine::spawn(menuComponent->volumeButton, holder);
-        button.name = "Level" + std::to_string(i);
+        button.name = prefix + std::to_string(i);
         row.emplace_back(button);
     }
 }

@@ -37,7 +37,7 @@ public:
     void UpdateVolumeColors();
 
 private:
-    void buildRow(std::vector<engine::Handle<engine::Object>>& row, engine::Object& holder);
+    void buildRow(std::vector<engine::Handle<engine::Object>>& row, engine::Object& holder, const std::string& prefix);
 };
 
 struct SelfDestructMenuGUI : BaseMenu {

@@ -1,0 +1,111 @@
+#include "ballmaze/ball/player_controller.h"
+#include "ballmaze/shell/common_data.h"
+#include "ballmaze/shell/main_game.h"
+#include "ballmaze/tiles/wall_tile.h"
+#include "ballmaze/world/game_world.h"
+#include "engine/services/settings.h"
+#include "scenes/ballmaze/ball_maze_scene.h"
+#include "support/engine_test.h"
+
+namespace Marblo {
+namespace {
+
+MapElement at(std::string type, int x, int z) {
+    MapElement element;
+    element.type = std::move(type);
+    element.position = {static_cast<float>(x), 0, static_cast<float>(z)};
+    return element;
+}
+
+/// The game's scene on simulated services, at its main menu.
+class World : public testing_support::EngineTest {
+protected:
+    World() {
+        load(scenes::buildBallMaze);
+        runFrames(2);
+    }
+    GameWorld& world() { return *CommonData::gameWorld; }
+};
+
+TEST_F(World, PlacingOnAnOccupiedKeyReplacesAndLimitedTypesGiveWay) {
+    engine::Object* first = world().PlaceTile(at("Floor", 2, -1));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(world().ElementAtPosition(2, -1), first);
+    world().PlaceTile(at("Start", 2, -1));
+    EXPECT_EQ(world().worldMap.elements.Count(), 1);
+    EXPECT_EQ(world().worldMap.elements.Values[0].type, "Start");
+
+    world().PlaceTile(at("Start", 5, 5));
+    EXPECT_EQ(world().ElementAtPosition(2, -1), nullptr);
+    EXPECT_EQ(world().limitedMapObjects["Start"], std::vector<std::string>{"obj_(5.0, 0.0, 5.0)"});
+    EXPECT_TRUE(world().HasPendingEdits);
+
+    EXPECT_THROW(world().PlaceTile(at("Lava", 0, 0)), std::invalid_argument);
+    world().DisposeWorld();
+    EXPECT_EQ(world().worldMap.name, "Unnamed Map");
+    EXPECT_EQ(world().worldMap.elements.Count(), 0);
+    EXPECT_FALSE(world().HasPendingEdits);
+}
+
+TEST(WallShapes, FollowTheNeighbours) {
+    using Piece = WallTile::Piece;
+    struct Case {
+        bool left, right, front, back;
+        Piece piece;
+        float rotation;
+    };
+    const Case cases[]{
+        {false, false, false, false, Piece::Single, 180}, {false, false, true, true, Piece::Single, 0},
+        {true, true, false, false, Piece::Single, 90},    {false, true, false, false, Piece::Single, 270},
+        {true, false, true, false, Piece::Corner, 90},    {false, true, false, true, Piece::Corner, 270},
+        {true, false, true, true, Piece::TTurn, 90},      {true, true, false, true, Piece::TTurn, 0},
+        {true, true, true, true, Piece::Junction, 0},
+    };
+    for (const Case& c : cases) {
+        const WallTile::Shape shape = WallTile::ShapeFor(c.left, c.right, c.front, c.back);
+        EXPECT_EQ(shape.piece, c.piece) << c.left << c.right << c.front << c.back;
+        EXPECT_EQ(shape.rotation, c.rotation) << c.left << c.right << c.front << c.back;
+    }
+}
+
+TEST_F(World, RemovingAWallReshapesItsNeighbours) {
+    for (int x = 0; x < 3; ++x)
+        world().PlaceTile(at("Wall", x, 0));
+    runFrames(2);
+    const engine::Handle<WallTile> middle = world().ElementAtPosition(1, 0)->get<WallTile>();
+    auto* end = world().ElementAtPosition(2, 0)->get<WallTile>();
+    EXPECT_NEAR(engine::toEuler(end->SpawnedWall->rotation()).y, 90, 0.1f);
+    world().PlaceTile(at("Floor", 1, 0));
+    runFrames(2);
+    EXPECT_FALSE(middle);
+    EXPECT_NEAR(std::fmod(engine::toEuler(end->SpawnedWall->rotation()).y + 360, 360), 180, 0.1f);
+}
+
+TEST_F(World, SandDragStacksAndFallsBackToTheBallsOwn) {
+    engine::Object& ball = create("Ball");
+    auto& body = ball.add<engine::Body3D>();
+    body.drag = 0.1f;
+    auto& drag = ball.add<AdjustableDrag>();
+    runFrames(1);
+    drag.ApplyDrag(5);
+    drag.ApplyDrag(5);
+    drag.RemoveDrag(5);
+    EXPECT_EQ(body.drag, 5);
+    drag.RemoveDrag(5);
+    EXPECT_EQ(body.drag, 0.1f);
+    drag.RemoveDrag(5);
+    EXPECT_THAT(log.takeErrors(), testing::ElementsAre("Trying to remove drag where none has been added."));
+}
+
+TEST_F(World, VolumeLevelsAreStoredAndScaleThePlayback) {
+    MainGame& game = *CommonData::mainGame;
+    EXPECT_EQ(game.MusicVolume(), 6);
+    game.SetMusicVolume(3);
+    game.SetSoundFxVolume(0);
+    EXPECT_EQ(engine::settings().getInt("music_volume"), 3);
+    EXPECT_FLOAT_EQ(game.musicPlayer->volume, 0.5f);
+    EXPECT_EQ(game.effectsGain(), 0);
+}
+
+} // namespace
+} // namespace Marblo
