@@ -242,7 +242,7 @@ Template mine() {
                 behaviour.ShrapnelTemplate = burst("Shrapnel", {metalDark, mineBody}, 16, 3);
                 behaviour.LaunchMineAudio = "ballmaze/mine";
                 behaviour.ExplosionAudio = {"ballmaze/boom"};
-                sensor(tile, {0.8f, 0.4f, 0.8f});
+                sensor(tile, {0.6f, 0.4f, 0.6f});
                 sound(tile, {});
             }};
 }
