@@ -45,9 +45,10 @@ const SharedMesh& slab() {
     return mesh;
 }
 
-Object& floorPart(Object& tile, const SharedMesh& mesh = slab()) {
-    tile.add<engine::Collider3D>(engine::shapes::Box{Vec3(1)}).friction = 0.6f;
+/// The floor's collider goes on the tile itself, unless the tile's own collider must be the only one there.
+Object& floorPart(Object& tile, const SharedMesh& mesh = slab(), bool colliderBelow = false) {
     Object& part = tile.createChild("Floor");
+    (colliderBelow ? part : tile).add<engine::Collider3D>(engine::shapes::Box{Vec3(1)}).friction = 0.6f;
     part.add<engine::MeshView>(mesh);
     return part;
 }
@@ -276,7 +277,7 @@ Template spikes(const char* name, bool up) {
                     return SharedMesh(model);
                 }();
                 constexpr Vec3 raised{0, 0.5f, 0}, lowered{0, 0.2f, 0};
-                floorPart(tile, plate);
+                floorPart(tile, plate, true);
                 Object& points = tile.createChild("Spikes", up ? raised : lowered);
                 points.add<engine::MeshView>(cones);
                 points.add<engine::Animator>()
