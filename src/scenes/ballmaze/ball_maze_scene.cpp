@@ -43,17 +43,21 @@ void addBackdrop(engine::Scene& scene) {
                                                .sphere(1.4f, cloud, {-2, -0.4f, -0.2f});
     Object& ring = scene.create("Backdrop", {0, -6, 0});
     ring.add<Marblo::RotateBackground>().rotation = {0, 2, 0};
-    ring.add<Marblo::HideDuringGameplay>();
+    // The menus show the backdrop; play looks down on the board, where it would only cost time.
+    const auto scenery = [](Object& object, const engine::SharedMesh& mesh) {
+        object.add<engine::MeshView>(mesh);
+        object.add<Marblo::HideDuringGameplay>();
+    };
     constexpr int islands = 9;
     constexpr float distance = 48;
     for (int i = 0; i < islands; ++i) {
         const float angle = glm::radians(360.0f * static_cast<float>(i) / islands);
         const engine::Vec3 at{distance * std::sin(angle), 0, distance * std::cos(angle)};
         Object& land = ring.createChild("Island", at);
-        land.add<engine::MeshView>(island);
-        land.createChild("Tree", {2, 0, 1}).add<engine::MeshView>(tree);
-        land.createChild("Tree", {-1, 0, -2}).add<engine::MeshView>(tree);
-        ring.createChild("Cloud", at * 0.8f + engine::Vec3(0, 14 + 3 * (i % 3), 0)).add<engine::MeshView>(puff);
+        scenery(land, island);
+        scenery(land.createChild("Tree", {2, 0, 1}), tree);
+        scenery(land.createChild("Tree", {-1, 0, -2}), tree);
+        scenery(ring.createChild("Cloud", at * 0.8f + engine::Vec3(0, 14 + 3 * (i % 3), 0)), puff);
     }
 }
 
@@ -63,6 +67,9 @@ Marblo::CameraController& addCamera(engine::Scene& scene) {
     environment.sky = {true, Color::hex(0x4E9FE0), Color::hex(0xD8ECF7)};
     environment.fog = {true, Color::hex(0xD8ECF7), 30, 90};
     auto& controller = camera.object().add<Marblo::CameraController>();
+    // Steeper than the default, so that the walls in front never hide the marble.
+    controller.ViewAngle = -62;
+    controller.ViewDistance = 11;
     auto& music = camera.object().createChild("Music").add<engine::AudioSource>();
     music.loop = true;
     return controller;

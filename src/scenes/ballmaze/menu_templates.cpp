@@ -10,6 +10,7 @@
 #include "engine/graphics/canvas.h"
 #include "scenes/ballmaze/ball_maze_scene.h"
 #include "scenes/kit/kit.h"
+#include <cmath>
 #include <fmt/format.h>
 
 namespace scenes {
@@ -101,6 +102,16 @@ engine::Template levelButton() {
             }};
 }
 
+/// Each volume button shows a bar as high as the loudness it stands for, so the row reads without its colours.
+class VolumeStep : public engine::Component {
+public:
+    void onStart() override {
+        constexpr float lowest = 10, rise = 6, width = 12;
+        const float height = lowest + rise * static_cast<float>(object().siblingIndex());
+        kit::box(object(), theme::background.withAlpha(0.55f), {26, 54 - height, width, height}, 3);
+    }
+};
+
 /// The running time of the attempt, clear of the play area.
 class PlayClock : public engine::Component {
 public:
@@ -117,7 +128,7 @@ engine::Template floatingButton() {
                 menu.ReplayButtonText = menu.ReplayButton->getInChildren<engine::Text>();
                 Object& clock = kit::card(root, {1280 - theme::margin - 200, 24, 200, 72});
                 root.add<PlayClock>().text =
-                    kit::text(clock, literal("0.0 s"), type::figure.centred(), kit::inside(clock));
+                    kit::text(clock, literal("0 s"), type::figure.centred(), kit::inside(clock));
             }};
 }
 
@@ -152,31 +163,33 @@ Object& volumeRow(Object& card, const char* title, float top) {
 }
 
 engine::Template settingsMenu() {
-    return {"SettingsMenu", [](Object& root) {
-                auto& menu = menuRoot<Marblo::SettingsGUI>(root);
-                menu.MainButton = backButton(root, "MainButton");
-                kit::text(root, literal("Settings"), type::heading, {212, 24, 600, theme::touch});
-                Object& card = kit::card(root, {theme::margin, 112, 1216, 400});
-                kit::text(card, literal("Loudness: each lit step is louder."), type::note, {32, 24, 800, 40});
-                menu.MusicButtonHolders = volumeRow(card, "Music", 84);
-                menu.SoundFxButtonHolders = volumeRow(card, "Effects", 172);
-                menu.volumeButton = {"VolumeButton", [](Object& button) {
-                                         button.add<engine::Area>().setSize({64, 64});
-                                         auto& image = button.add<engine::Image>();
-                                         image.cornerRadius = theme::controlRadius;
-                                         button.add<engine::Button>();
-                                         button.add<engine::PointerEvents>();
-                                         button.add<Marblo::GUIButton>();
-                                     }};
-                menu.VolumeOn = theme::accent;
-                menu.VolumeOff = theme::line;
-                menu.SelfDestructButton = mazeButton(card, "SelfDestructButton", "Self-destruct",
-                                                     {32, 296, 280, theme::touch}, theme::danger);
-                menu.PrivacyButton =
-                    mazeButton(card, "PrivacyButton", "Privacy policy", {340, 296, 280, theme::touch}, theme::control);
-                menu.TermsAndServicesButton = mazeButton(card, "TermsAndServicesButton", "Terms of service",
-                                                         {648, 296, 280, theme::touch}, theme::control);
-            }};
+    return {
+        "SettingsMenu", [](Object& root) {
+            auto& menu = menuRoot<Marblo::SettingsGUI>(root);
+            menu.MainButton = backButton(root, "MainButton");
+            Object& card = kit::card(root, {theme::margin, 112, 1216, 400});
+            kit::text(card, literal("Settings"), type::heading, {32, 20, 600, 44});
+            kit::text(card, literal("The more steps are lit, the louder it plays."), type::note, {400, 22, 780, 40});
+            menu.MusicButtonHolders = volumeRow(card, "Music", 84);
+            menu.SoundFxButtonHolders = volumeRow(card, "Effects", 172);
+            menu.volumeButton = {"VolumeButton", [](Object& button) {
+                                     button.add<engine::Area>().setSize({64, 64});
+                                     auto& image = button.add<engine::Image>();
+                                     image.cornerRadius = theme::controlRadius;
+                                     button.add<VolumeStep>();
+                                     button.add<engine::Button>();
+                                     button.add<engine::PointerEvents>();
+                                     button.add<Marblo::GUIButton>();
+                                 }};
+            menu.VolumeOn = theme::accent;
+            menu.VolumeOff = theme::line;
+            menu.SelfDestructButton =
+                mazeButton(card, "SelfDestructButton", "Self-destruct", {32, 296, 280, theme::touch}, theme::danger);
+            menu.PrivacyButton =
+                mazeButton(card, "PrivacyButton", "Privacy policy", {340, 296, 280, theme::touch}, theme::control);
+            menu.TermsAndServicesButton = mazeButton(card, "TermsAndServicesButton", "Terms of service",
+                                                     {648, 296, 280, theme::touch}, theme::control);
+        }};
 }
 
 engine::Template selfDestructMenu() {
@@ -272,8 +285,12 @@ engine::Template controllerHelp() {
 }
 
 void PlayClock::onUpdate() {
-    if (text && Marblo::CommonData::gameWorld)
-        text->text = fmt::format("{:.1f} s", Marblo::CommonData::gameWorld->ElapsedGameTime());
+    if (!text || !Marblo::CommonData::gameWorld)
+        return;
+    // Whole seconds: a text that changes is drawn anew, and this one is read at a glance.
+    std::string shown = fmt::format("{:.0f} s", std::floor(Marblo::CommonData::gameWorld->ElapsedGameTime()));
+    if (text->text != shown)
+        text->text = std::move(shown);
 }
 
 } // namespace

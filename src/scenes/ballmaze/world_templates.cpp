@@ -27,17 +27,17 @@ using engine::Vec3;
 using Entry = Marblo::TemplateList::TemplateEntry;
 namespace poses = engine::poses;
 
-constexpr Color stone = Color::hex(0xE8D9B8), stoneEdge = Color::hex(0xC9B48A), hedge = Color::hex(0x3F8A74),
-                hedgeTop = Color::hex(0x68B39A), startBlue = Color::hex(0x60A5FA), gold = Color::hex(0xFBBF24),
-                white = Color::hex(0xF8FAFC), arrow = Color::hex(0xF97316), sand = Color::hex(0xE9C46A),
-                sandDark = Color::hex(0xC99A3E), springRed = Color::hex(0xFB7185), metal = Color::hex(0xB8C2CC),
-                metalDark = Color::hex(0x6B7785), mineBody = Color::hex(0x374151), switchPurple = Color::hex(0xA78BFA),
-                crack = Color::hex(0x8C6A4F), crackTile = Color::hex(0xD9B48F);
+constexpr Color stone = Color::hex(0xE8D9B8), hedge = Color::hex(0x4A9A82), startBlue = Color::hex(0x60A5FA),
+                gold = Color::hex(0xFBBF24), white = Color::hex(0xF8FAFC), arrow = Color::hex(0xF97316),
+                sand = Color::hex(0xE9C46A), sandDark = Color::hex(0xC99A3E), springRed = Color::hex(0xFB7185),
+                metal = Color::hex(0xB8C2CC), metalDark = Color::hex(0x6B7785), mineBody = Color::hex(0x374151),
+                switchPurple = Color::hex(0xA78BFA), crack = Color::hex(0x8C6A4F), crackTile = Color::hex(0xD9B48F);
 constexpr Color teleportColours[]{Color::hex(0x22D3EE), Color::hex(0xE879F9), Color::hex(0xA3E635)};
 
 /// The floor's top is at the grid's height: the tile's object stands half a unit lower.
+/// Plain boxes and a face on top keep a big map within the triangles that a software driver draws in time.
 Model slabModel() {
-    return Model().bevelledBox(Vec3(1), 0.05f, stoneEdge).box({0.9f, 0.02f, 0.9f}, stone, {0, 0.5f, 0});
+    return Model().box(Vec3(1), stone);
 }
 
 const SharedMesh& slab() {
@@ -49,7 +49,11 @@ const SharedMesh& slab() {
 Object& floorPart(Object& tile, const SharedMesh& mesh = slab(), bool colliderBelow = false) {
     Object& part = tile.createChild("Floor");
     (colliderBelow ? part : tile).add<engine::Collider3D>(engine::shapes::Box{Vec3(1)}).friction = 0.6f;
-    part.add<engine::MeshView>(mesh);
+    // A checkerboard shows the grid; the tint is worked into the merged mesh, so it costs nothing to draw.
+    constexpr float darker = 0.9f;
+    const Vec3 at = tile.position();
+    const bool odd = (std::lround(at.x) + std::lround(at.z)) % 2 != 0;
+    part.add<engine::MeshView>(mesh).tint = odd ? Color{darker, darker, darker, 1} : engine::colors::white;
     return part;
 }
 
@@ -88,16 +92,14 @@ Template wallPiece(const char* name, std::vector<Vec3> arms) {
                 constexpr float thickness = 0.42f, height = 0.7f;
                 static std::map<std::string, SharedMesh> meshes;
                 Model model;
-                model.bevelledBox({thickness, height, thickness}, 0.04f, hedge, {0, height / 2, 0});
+                model.box({thickness, height, thickness}, hedge, {0, height / 2, 0});
                 for (const Vec3& arm : arms) {
                     const Vec3 size = arm.x != 0 ? Vec3(0.5f, height, thickness) : Vec3(thickness, height, 0.5f);
                     const Vec3 centre = arm * 0.25f + Vec3(0, height / 2, 0);
-                    model.bevelledBox(size, 0.04f, hedge, centre);
-                    model.box({size.x - 0.06f, 0.04f, size.z - 0.06f}, hedgeTop, centre + Vec3(0, height / 2, 0));
+                    model.box(size, hedge, centre);
                     piece.createChild("Rail", centre).add<engine::Collider3D>(engine::shapes::Box{size});
                 }
-                model.box({thickness - 0.06f, 0.04f, thickness - 0.06f}, hedgeTop, {0, height, 0});
-                piece.createChild("Shadow")
+                piece.createChild("Post")
                     .add<engine::Collider3D>(engine::shapes::Box{{thickness, height, thickness}})
                     .offset = {0, height / 2, 0};
                 SharedMesh& mesh = meshes[piece.name + std::to_string(arms.size())];
@@ -120,6 +122,16 @@ Template wall() {
 }
 
 // ---- Start and goal.
+
+/// Throws confetti when the marble reaches the flag.
+class Celebration : public engine::Component {
+public:
+    Template confetti;
+    void onTriggerEnter3D(engine::Collider3D& other) override {
+        if (other.object().getInParents<Marblo::PlayerController>())
+            engine::spawn(confetti, object().position() + Vec3(0, 1, 0));
+    }
+};
 
 Template start() {
     return {"Start", [](Object& tile) {
@@ -154,6 +166,7 @@ Template goal() {
                 sparkle.palette = {gold, white};
                 sensor(tile, {0.6f, 0.6f, 0.6f});
                 tile.add<Marblo::GoalTile>();
+                tile.add<Celebration>().confetti = burst("Confetti", {gold, white, startBlue, springRed}, 60, 6);
             }};
 }
 
@@ -175,8 +188,8 @@ Template acceleration() {
 Template sandTile() {
     return {"Sand", [](Object& tile) {
                 static const SharedMesh mesh = Model()
-                                                   .bevelledBox(Vec3(1), 0.05f, sandDark)
-                                                   .box({0.92f, 0.03f, 0.92f}, sand, {0, 0.5f, 0})
+                                                   .box(Vec3(1), sandDark)
+                                                   .plane({0.94f, 0.94f}, sand, {0, 0.502f, 0})
                                                    .sides(5)
                                                    .sphere(0.05f, sandDark, {0.2f, 0.52f, 0.25f})
                                                    .sphere(0.04f, sandDark, {-0.25f, 0.52f, -0.1f})
