@@ -1,4 +1,5 @@
 #include "autopilot.h"
+#include "ballmaze/ball/player_controller.h"
 #include "ballmaze/menus/level_finished.h"
 #include "ballmaze/menus/level_select.h"
 #include "ballmaze/shell/common_data.h"

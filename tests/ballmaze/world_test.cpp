@@ -1,5 +1,9 @@
 #include "ballmaze/ball/player_controller.h"
+#include "ballmaze/menus/level_select.h"
+#include "ballmaze/menus/license_dialog.h"
+#include "ballmaze/menus/main_menu.h"
 #include "ballmaze/shell/common_data.h"
+#include "ballmaze/shell/dialogs.h"
 #include "ballmaze/shell/main_game.h"
 #include "ballmaze/tiles/wall_tile.h"
 #include "ballmaze/world/game_world.h"
@@ -105,6 +109,62 @@ TEST_F(World, VolumeLevelsAreStoredAndScaleThePlayback) {
     EXPECT_EQ(engine::settings().getInt("music_volume"), 3);
     EXPECT_FLOAT_EQ(game.musicPlayer->volume, 0.5f);
     EXPECT_EQ(game.effectsGain(), 0);
+}
+
+} // namespace
+} // namespace Marblo
+
+namespace Marblo {
+namespace {
+
+/// Damaged or missing game data gives a message, and the menus stay usable.
+TEST_F(World, DamagedLevelDataShowsAMessageAndTheMenusGoOn) {
+    const char* const list = "ballmaze/LevelList.json";
+    const char* const level = "ballmaze/levels/level01.json";
+    const std::vector<std::tuple<const char*, std::optional<std::string>, const char*>> cases{
+        {list, std::nullopt, "LevelList is missing"},
+        {list, "{\"levels\":[{\"name\":\"One\"}]}", "levels[0].filename"},
+        {level, "{\"elements\":{\"Values\":[{\"type\":\"Lava\"}]}}", "[Lava]"},
+        {level, "{\"elements\":{\"Values\":[{\"type\":4}]}}", "elements.Values[0].type"},
+    };
+    StateManager& stack = CommonData::mainGame->stateManager;
+    for (const auto& [file, text, message] : cases) {
+        resources.put(file, text);
+        stack.ClearStack(std::make_unique<LevelSelect>());
+        runFrames(2);
+        auto* dialog = dynamic_cast<BasicDialog*>(&stack.CurrentState());
+        ASSERT_NE(dialog, nullptr) << message;
+        EXPECT_THAT(dialog->dialogText, testing::HasSubstr(message));
+        EXPECT_THAT(log.takeErrors(), testing::Contains(testing::HasSubstr(message)));
+        stack.HandleUIEvent(*dialog->dialogComponent->OkayButton);
+        auto* select = dynamic_cast<LevelSelect*>(&stack.CurrentState());
+        ASSERT_NE(select, nullptr) << message;
+        stack.HandleUIEvent(*select->menuComponent->CancelButton);
+        EXPECT_NE(dynamic_cast<MainMenu*>(&stack.CurrentState()), nullptr) << message;
+        resources.put(file, *testing_support::TestResources().read(file));
+    }
+}
+
+TEST_F(World, AMissingLicenceTextSaysSoInTheDialog) {
+    resources.put("ballmaze/StandaloneLicense.txt", std::nullopt);
+    const LicenseDialog dialog;
+    EXPECT_THAT(dialog.dialogText, testing::HasSubstr("could not be found"));
+    EXPECT_THAT(log.takeErrors(), testing::Contains(testing::HasSubstr("StandaloneLicense")));
+    resources.put("ballmaze/StandaloneLicense.txt", "Line one\nLine two");
+    EXPECT_EQ(LicenseDialog().dialogText, "Line one\nLine two");
+}
+
+TEST(LongText, SplitsIntoBlocksBelowTheLimitAndNeverCutsALine) {
+    std::string text;
+    for (int i = 0; i < 400; ++i)
+        text += (i ? "\n" : "") + std::string(100, 'a' + i % 26);
+    const std::vector<std::string> blocks = LongTextField::SplitBlocks(text);
+    ASSERT_EQ(blocks.size(), 3);
+    EXPECT_EQ(blocks[0].size(), 16159);
+    EXPECT_EQ(blocks[1].size(), 16159);
+    EXPECT_EQ(blocks[2].size(), 8079);
+    const std::string huge(20000, 'x');
+    EXPECT_THAT(LongTextField::SplitBlocks("short\n" + huge), testing::ElementsAre("short", huge));
 }
 
 } // namespace
