@@ -35,6 +35,7 @@ private:
     bool reachedGoal_ = false;
 };
 
+namespace Ball {
 /// Drag that tiles stack on the ball: the largest applied value holds.
 class AdjustableDrag : public engine::Component {
 public:
@@ -46,5 +47,7 @@ public:
     void ApplyDrag(float newDrag);
     void RemoveDrag(float oldDrag);
 };
+} // namespace Ball
+using Ball::AdjustableDrag;
 
 } // namespace Marblo

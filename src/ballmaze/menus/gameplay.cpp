@@ -7,6 +7,7 @@
 #include "ballmaze/menus/level_select.h"
 #include "ballmaze/shell/common_data.h"
 #include "ballmaze/shell/main_game.h"
+#include "ballmaze/shell/string_constants.h"
 #include "ballmaze/shell/template_list.h"
 #include "ballmaze/world/game_world.h"
 #include "engine/physics/physics_3d.h"
@@ -42,7 +43,7 @@ void Gameplay::Initialize() {
     setCameraMode(CameraController::CameraMode::Gameplay);
     gameplayRecordingEnabled = false;
     engine::device().screen.neverSleep = true;
-    dialogComponent = SpawnUI<FloatingButtonGUI>("FloatingButton");
+    dialogComponent = SpawnUI<FloatingButtonGUI>(StringConstants::FloatingButton);
     placeButtons();
     CommonData::gameWorld->MergeMeshes();
 }
@@ -180,7 +181,7 @@ void Gameplay::removeGhost() {
 
 void ControllerHelp::Initialize() {
     stateStartedTime = engine::time().realNow();
-    guiComponent = SpawnUI<ControllerHelpGUI>("ControllerHelp");
+    guiComponent = SpawnUI<ControllerHelpGUI>(StringConstants::ControllerHelp);
 }
 
 void ControllerHelp::Update() {

@@ -9,11 +9,15 @@
 
 namespace Marblo {
 
+namespace Menus {
 struct FloatingButtonGUI : BaseMenu {
     engine::Handle<engine::Object> FloatingButton, ReplayButton;
     engine::Handle<engine::Text> ReplayButtonText;
 };
+} // namespace Menus
+using Menus::FloatingButtonGUI;
 
+namespace States {
 /// Play: the ball rolls from the start tile until it reaches the goal.
 class Gameplay : public BaseState {
 public:
@@ -30,6 +34,8 @@ public:
     engine::Handle<FloatingButtonGUI> dialogComponent;
     int fixedUpdateTimestamp = 0; ///< Physics steps since play began.
     bool gameplayRecordingEnabled = false;
+    /// Records the run for replays; recording stays off in this game, so there is none.
+    engine::Handle<engine::Component> gameplayRecorder;
     std::string bestReplayPath;
     std::optional<std::string> bestReplayData;
     engine::Handle<engine::Object> replayAnimator;
@@ -52,12 +58,18 @@ private:
     void replayButtonPressed();
     void removeGhost();
 };
+} // namespace States
+using States::Gameplay;
 
+namespace Menus {
 struct ControllerHelpGUI : BaseMenu {
     engine::Handle<engine::Text> Text;
     engine::Handle<engine::Object> Image;
 };
+} // namespace Menus
+using Menus::ControllerHelpGUI;
 
+namespace States {
 /// Before play on a head-mounted display: asks for the controller to be held flat.
 class ControllerHelp : public BaseState {
 public:
@@ -78,5 +90,7 @@ public:
     void Suspend() override { HideUI(); }
     ExitResult Cleanup() override;
 };
+} // namespace States
+using States::ControllerHelp;
 
 } // namespace Marblo

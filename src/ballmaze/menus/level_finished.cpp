@@ -4,6 +4,7 @@
 #include "ballmaze/menus/main_menu.h"
 #include "ballmaze/shell/common_data.h"
 #include "ballmaze/shell/main_game.h"
+#include "ballmaze/shell/string_constants.h"
 #include "ballmaze/shell/string_helper.h"
 #include "ballmaze/shell/template_list.h"
 #include "ballmaze/world/game_world.h"
@@ -21,7 +22,7 @@ void LevelFinished::Initialize() {
     StartTime = engine::time().realNow();
     ElapsedGameTime = CommonData::gameWorld->ElapsedGameTimeMs();
     ScoreUploaded = false;
-    dialogComponent = SpawnUI<LevelFinishedGUI>("LevelFinishedMenu");
+    dialogComponent = SpawnUI<LevelFinishedGUI>(StringConstants::LevelFinishedMenu);
     LevelFinishedGUI& menu = *dialogComponent;
     menu.NewRecordText->object().setActive(false);
     menu.SubmitButton->setActive(!CommonData::gameWorld->HasPendingEdits && CommonData::ShowInternetMenus());

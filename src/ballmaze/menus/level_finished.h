@@ -4,12 +4,16 @@
 
 namespace Marblo {
 
+namespace Menus {
 struct LevelFinishedGUI : BaseMenu {
     engine::Handle<engine::Text> ElapsedTimeText, NewRecordText;
     engine::Handle<engine::Object> SubmitButton, RetryButton, MainButton, LevelsButton, NextButton;
     engine::Handle<engine::Text> LevelsButtonText;
 };
+} // namespace Menus
+using Menus::LevelFinishedGUI;
 
+namespace States {
 /// The finish screen: the time of the run, with Retry, Levels, Main and Next.
 class LevelFinished : public BaseState {
 public:
@@ -33,7 +37,10 @@ public:
     void HandleUIEvent(engine::Object& source, const std::any& data) override;
     void NextLevel();
 };
+} // namespace States
+using States::LevelFinished;
 
+namespace Menus {
 /// Presses Next by itself when nobody has chosen within five seconds.
 class NextLevelCountdown : public engine::Component {
 public:
@@ -43,5 +50,7 @@ public:
 
     void onUpdate() override;
 };
+} // namespace Menus
+using Menus::NextLevelCountdown;
 
 } // namespace Marblo

@@ -4,6 +4,7 @@
 #include "ballmaze/menus/main_menu.h"
 #include "ballmaze/shell/common_data.h"
 #include "ballmaze/shell/dialogs.h"
+#include "ballmaze/shell/string_constants.h"
 #include "ballmaze/shell/template_list.h"
 #include "ballmaze/world/game_world.h"
 #include "core/startup/manager_script.h"
@@ -23,7 +24,7 @@ std::string readTextResource(const std::string& name) {
 
 void BaseLevelSelect::MenuStart(std::vector<std::string> names, const std::string& title) {
     levelNames = std::move(names);
-    menuComponent = SpawnUI<LevelSelectGUI>("LevelSelectMenu");
+    menuComponent = SpawnUI<LevelSelectGUI>(StringConstants::LevelSelectMenu);
     menuComponent->SelectionText->text = title;
     buildButtons();
     ChangePage(0);
@@ -50,7 +51,8 @@ void BaseLevelSelect::buildButtons() {
     const int first = currentPage * ButtonsPerPage;
     const int end = std::min(first + ButtonsPerPage, static_cast<int>(levelNames.size()));
     for (int index = first; index < end; ++index) {
-        engine::Object& button = engine::spawn(CommonData::templates->menuTemplate("LevelSelectButton"), *menu.Panel);
+        engine::Object& button =
+            engine::spawn(CommonData::templates->menuTemplate(StringConstants::LevelSelectButton), *menu.Panel);
         auto* label = button.get<LevelSelectButtonGUI>();
         if (!label) {
             core::ManagerScript::logcatError("The level button template lacks its label component");
@@ -134,10 +136,10 @@ void LevelSelect::Initialize() {
             names.push_back(level.name);
     } catch (const MapFormatError& error) {
         levelDir = {};
-        MenuStart({}, "Select Map");
+        MenuStart({}, StringConstants::SelectMapTitle);
         return report(std::string("The levels could not be read.\n") + error.what());
     }
-    MenuStart(std::move(names), "Select Map");
+    MenuStart(std::move(names), StringConstants::SelectMapTitle);
 }
 
 void LevelSelect::LoadLevel(int index) {

@@ -10,16 +10,23 @@
 
 namespace Marblo {
 
+namespace Menus {
 struct LevelSelectGUI : BaseMenu {
     engine::Handle<engine::Text> SelectionText;
     engine::Handle<engine::Object> CancelButton, TopTimesButton, PlayButton, Panel, BackButton, ForwardButton;
 };
+} // namespace Menus
+using Menus::LevelSelectGUI;
 
+namespace Menus {
 struct LevelSelectButtonGUI : engine::Component {
     int buttonId = 0;
     engine::Handle<engine::Text> ButtonText;
 };
+} // namespace Menus
+using Menus::LevelSelectButtonGUI;
 
+namespace States {
 /// A paged list of levels that previews the chosen one in the world behind it.
 class BaseLevelSelect : public BaseState {
 public:
@@ -56,7 +63,10 @@ private:
     void buildButtons();
     void colourButtons();
 };
+} // namespace States
+using States::BaseLevelSelect;
 
+namespace States {
 /// The built-in levels.
 class LevelSelect : public BaseLevelSelect {
 public:
@@ -71,6 +81,8 @@ public:
     void InitializeLevels();
     void LoadLevelByIndex(int index);
 };
+} // namespace States
+using States::LevelSelect;
 
 /// A built-in text resource by name, such as "LevelList"; throws `MapFormatError` when it is missing.
 std::string readTextResource(const std::string& name);

@@ -1,6 +1,7 @@
 #include "ballmaze/menus/license_dialog.h"
 
 #include "ballmaze/menus/level_select.h"
+#include "ballmaze/shell/string_constants.h"
 #include "core/startup/manager_script.h"
 #include "engine/ui/text.h"
 
@@ -60,7 +61,7 @@ LicenseDialog::LicenseDialog() {
 }
 
 void LicenseDialog::Initialize() {
-    dialogComponent = SpawnUI<LongTextDialogGUI>("LicenseDialog");
+    dialogComponent = SpawnUI<LongTextDialogGUI>(StringConstants::LicenseDialog);
     if (dialogComponent->LongText)
         dialogComponent->LongText->SpawnText(dialogText);
     if (dialogComponent->ScrollRect)

@@ -7,6 +7,7 @@
 
 namespace Marblo {
 
+namespace Menus {
 /// Splits a long text into blocks that the text renderer can take, and stacks them in a scroll view.
 class LongTextField : public engine::Component {
 public:
@@ -22,13 +23,19 @@ public:
     /// The blocks that a text makes.
     static std::vector<std::string> SplitBlocks(const std::string& text);
 };
+} // namespace Menus
+using Menus::LongTextField;
 
+namespace Menus {
 struct LongTextDialogGUI : BaseMenu {
     engine::Handle<engine::Object> OkayButton, HiddenButton;
     engine::Handle<LongTextField> LongText;
     engine::Handle<engine::ScrollView> ScrollRect;
 };
+} // namespace Menus
+using Menus::LongTextDialogGUI;
 
+namespace States {
 /// The licences of what the game is made with.
 class LicenseDialog : public BaseState {
 public:
@@ -50,5 +57,7 @@ public:
     ExitResult Cleanup() override;
     void HandleUIEvent(engine::Object& source, const std::any& data) override;
 };
+} // namespace States
+using States::LicenseDialog;
 
 } // namespace Marblo

@@ -5,6 +5,7 @@
 #include "ballmaze/menus/settings_menu.h"
 #include "ballmaze/shell/common_data.h"
 #include "ballmaze/shell/main_game.h"
+#include "ballmaze/shell/string_constants.h"
 #include "ballmaze/shell/template_list.h"
 #include "engine/scene/time.h"
 #include "engine/services/log.h"
@@ -26,7 +27,7 @@ void MainMenu::Initialize() {
 
 void MainMenu::InitializeUI() {
     if (!menuComponent)
-        menuComponent = SpawnUI<MainMenuGUI>("MainMenu");
+        menuComponent = SpawnUI<MainMenuGUI>(StringConstants::MainMenu);
     ShowUI();
     MainMenuGUI& menu = *menuComponent;
     const bool online = CommonData::ShowInternetMenus();

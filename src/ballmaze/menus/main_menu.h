@@ -9,13 +9,17 @@
 
 namespace Marblo {
 
+namespace Menus {
 struct MainMenuGUI : BaseMenu {
     engine::Handle<engine::Object> PlayButton, EditorButton, AccountButton, SharedLevelsButton, BonusLevelsButton,
         SettingsButton, LicenseButton, SignInButton;
     /// Back to the app's own main menu.
     engine::Handle<engine::Object> ExitButton;
 };
+} // namespace Menus
+using Menus::MainMenuGUI;
 
+namespace States {
 /// The game's main menu.
 class MainMenu : public BaseState {
 public:
@@ -37,5 +41,7 @@ public:
     /// What leaving the game does; the scene sets it.
     static inline std::function<void()> leaveGame;
 };
+} // namespace States
+using States::MainMenu;
 
 } // namespace Marblo

@@ -3,6 +3,7 @@
 #include "ballmaze/menus/main_menu.h"
 #include "ballmaze/shell/common_data.h"
 #include "ballmaze/shell/main_game.h"
+#include "ballmaze/shell/string_constants.h"
 #include "engine/scene/time.h"
 #include "engine/services/device.h"
 #include "engine/ui/image.h"
@@ -23,7 +24,7 @@ const char* const SettingsMenu::kTermsOfServiceUrl = VIMO_BALLMAZE_TERMS_URL;
 
 void SettingsMenu::InitializeUI() {
     if (!menuComponent)
-        menuComponent = SpawnUI<SettingsGUI>("SettingsMenu");
+        menuComponent = SpawnUI<SettingsGUI>(StringConstants::SettingsMenu);
     ShowUI();
     SettingsGUI& menu = *menuComponent;
     if (menu.PrivacyButton)
@@ -102,7 +103,7 @@ void SettingsMenu::HandleUIEvent(engine::Object& source, const std::any&) {
 
 void SelfDestructMenu::InitializeUI() {
     if (!selfDestructMenuComponent)
-        selfDestructMenuComponent = SpawnUI<SelfDestructMenuGUI>("SelfDestructMenu");
+        selfDestructMenuComponent = SpawnUI<SelfDestructMenuGUI>(StringConstants::SelfDestructMenu);
     selfDestructMenuComponent->ClicksRemainingText->text = std::to_string(DestructionClickCount());
     ShowUI();
     DecrementDesctructionClickCount();
@@ -154,7 +155,7 @@ bool MenuMeltdownAnim::HasFadedToNothing() const {
 
 void MeltdownMenu::InitializeUI() {
     if (!meltdownGUI)
-        meltdownGUI = SpawnUI<MeltdownMenuGUI>("MeltdownMenu");
+        meltdownGUI = SpawnUI<MeltdownMenuGUI>(StringConstants::MeltdownMenu);
     meltdownGUI->MenuPanel->object().setActive(true);
     ShowUI();
 }

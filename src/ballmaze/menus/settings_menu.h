@@ -10,13 +10,17 @@
 
 namespace Marblo {
 
+namespace Menus {
 struct SettingsGUI : BaseMenu {
     engine::Handle<engine::Object> MainButton, SelfDestructButton, TermsAndServicesButton, PrivacyButton;
     engine::Handle<engine::Object> MusicButtonHolders, SoundFxButtonHolders;
     engine::Template volumeButton; ///< An object with a button and an image.
     engine::Color VolumeOn, VolumeOff;
 };
+} // namespace Menus
+using Menus::SettingsGUI;
 
+namespace States {
 /// The music and sound-effect levels, the two web links and the self-destruct countdown.
 class SettingsMenu : public BaseState {
 public:
@@ -39,12 +43,18 @@ public:
 private:
     void buildRow(std::vector<engine::Handle<engine::Object>>& row, engine::Object& holder, const std::string& prefix);
 };
+} // namespace States
+using States::SettingsMenu;
 
+namespace Menus {
 struct SelfDestructMenuGUI : BaseMenu {
     engine::Handle<engine::Object> SettingsButton;
     engine::Handle<engine::Text> ClicksRemainingText;
 };
+} // namespace Menus
+using Menus::SelfDestructMenuGUI;
 
+namespace States {
 /// Counts down the presses left before the meltdown.
 class SelfDestructMenu : public BaseState {
 public:
@@ -64,7 +74,10 @@ public:
     void HandleUIEvent(engine::Object& source, const std::any& data) override;
     void InitializeUI();
 };
+} // namespace States
+using States::SelfDestructMenu;
 
+namespace Menus {
 /// Fades a panel and its texts away, by the same amount each frame whatever the time scale.
 class MenuMeltdownAnim : public engine::Component {
 public:
@@ -80,11 +93,17 @@ public:
     bool HasFadedToNothing() const;
     static bool SingleColorHasFadedToNothing(engine::Color color);
 };
+} // namespace Menus
+using Menus::MenuMeltdownAnim;
 
+namespace Menus {
 struct MeltdownMenuGUI : BaseMenu {
     engine::Handle<MenuMeltdownAnim> MenuPanel;
 };
+} // namespace Menus
+using Menus::MeltdownMenuGUI;
 
+namespace States {
 /// The end of the countdown: the menu melts away and the main menu comes back.
 class MeltdownMenu : public BaseState {
 public:
@@ -99,6 +118,8 @@ public:
     void ReturnToMainMenu();
     void LogCrashReportException() {}
 };
+} // namespace States
+using States::MeltdownMenu;
 
 /// The crash demonstration's own exceptions; nothing raises them.
 class CrashReportCaughtException : public std::runtime_error {

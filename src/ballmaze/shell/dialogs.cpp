@@ -1,12 +1,13 @@
 #include "ballmaze/shell/dialogs.h"
 
+#include "ballmaze/shell/string_constants.h"
 #include "ballmaze/shell/string_helper.h"
 #include "engine/scene/quit.h"
 
 namespace Marblo {
 
 void BasicDialog::Initialize() {
-    dialogComponent = SpawnUI<BasicDialogGUI>("BasicDialog");
+    dialogComponent = SpawnUI<BasicDialogGUI>(StringConstants::BasicDialog);
     dialogComponent->DialogText->text = dialogText;
 }
 
@@ -21,7 +22,7 @@ void BasicDialog::HandleUIEvent(engine::Object& source, const std::any&) {
 }
 
 void ConfirmationDialog::Initialize() {
-    dialogComponent = SpawnUI<ConfirmationDialogGUI>("ConfirmationDialog");
+    dialogComponent = SpawnUI<ConfirmationDialogGUI>(StringConstants::ConfirmationDialog);
     dialogComponent->DialogTitle->text = dialogTitle;
     dialogComponent->DialogText->text = dialogText;
 }
@@ -46,7 +47,7 @@ void ConfirmationDialog::HandleUIEvent(engine::Object& source, const std::any&) 
 }
 
 void WaitForTask::Initialize() {
-    menuComponent = SpawnUI<SingleLabelGUI>("SingleLabelMenu");
+    menuComponent = SpawnUI<SingleLabelGUI>(StringConstants::SingleLabelMenu);
     menuComponent->LabelText->text = waitText;
 }
 

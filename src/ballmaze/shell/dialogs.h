@@ -9,22 +9,32 @@
 
 namespace Marblo {
 
+namespace Menus {
 struct BasicDialogGUI : BaseMenu {
     engine::Handle<engine::Object> OkayButton;
     engine::Handle<engine::Text> DialogText;
 };
+} // namespace Menus
+using Menus::BasicDialogGUI;
 
+namespace Menus {
 struct ConfirmationDialogGUI : BaseMenu {
     engine::Handle<engine::Text> DialogTitle;
     engine::Handle<engine::Text> DialogText;
     engine::Handle<engine::Object> OkayButton;
     engine::Handle<engine::Object> CancelButton;
 };
+} // namespace Menus
+using Menus::ConfirmationDialogGUI;
 
+namespace Menus {
 struct SingleLabelGUI : BaseMenu {
     engine::Handle<engine::Text> LabelText;
 };
+} // namespace Menus
+using Menus::SingleLabelGUI;
 
+namespace States {
 /// A message with an OK button, which closes it.
 class BasicDialog : public BaseState {
 public:
@@ -39,7 +49,10 @@ public:
     void Resume(const ExitResult&) override { ShowUI(); }
     void HandleUIEvent(engine::Object& source, const std::any& data) override;
 };
+} // namespace States
+using States::BasicDialog;
 
+namespace States {
 /// A yes-or-no question, which tells the state below what was answered.
 class ConfirmationDialog : public BaseState {
 public:
@@ -64,7 +77,10 @@ public:
     void Resume(const ExitResult&) override { ShowUI(); }
     void HandleUIEvent(engine::Object& source, const std::any& data) override;
 };
+} // namespace States
+using States::ConfirmationDialog;
 
+namespace States {
 /// Shows a line until a task has finished, however it finished.
 class WaitForTask : public BaseState {
 public:
@@ -84,7 +100,10 @@ public:
     ExitResult Cleanup() override;
     void Update() override;
 };
+} // namespace States
+using States::WaitForTask;
 
+namespace States {
 /// A message after which the app quits.
 class FatalError : public BaseState {
 public:
@@ -95,5 +114,7 @@ public:
     void Initialize() override;
     void Resume(const ExitResult&) override;
 };
+} // namespace States
+using States::FatalError;
 
 } // namespace Marblo

@@ -142,15 +142,15 @@ PlayerController* MainGame::GetPlayerController() const {
 }
 
 void MainGame::SetMusicVolume(int level) {
-    musicVolume_ = std::clamp(level, 0, MaxVolumeValue);
-    engine::settings().setInt(kMusicVolumeKey, musicVolume_);
+    musicVolume = std::clamp(level, 0, MaxVolumeValue);
+    engine::settings().setInt(kMusicVolumeKey, musicVolume);
     if (musicPlayer)
         musicPlayer->volume = musicGain();
 }
 
 void MainGame::SetSoundFxVolume(int level) {
-    soundFxVolume_ = std::clamp(level, 0, MaxVolumeValue);
-    engine::settings().setInt(kSoundFxVolumeKey, soundFxVolume_);
+    soundFxVolume = std::clamp(level, 0, MaxVolumeValue);
+    engine::settings().setInt(kSoundFxVolumeKey, soundFxVolume);
 }
 
 void Startup::Initialize() {

@@ -49,30 +49,33 @@ public:
     /// Null without a ball.
     PlayerController* GetPlayerController() const;
 
-    int MusicVolume() const { return musicVolume_; }
-    int SoundFxVolume() const { return soundFxVolume_; }
+    int MusicVolume() const { return musicVolume; }
+    int SoundFxVolume() const { return soundFxVolume; }
     /// Stored at once; a level out of range is taken as the nearest one.
     void SetMusicVolume(int level);
     void SetSoundFxVolume(int level);
     /// What the levels make of a source's own loudness: level / 6.
-    float musicGain() const { return static_cast<float>(musicVolume_) / MaxVolumeValue; }
-    float effectsGain() const { return static_cast<float>(soundFxVolume_) / MaxVolumeValue; }
+    float musicGain() const { return static_cast<float>(musicVolume) / MaxVolumeValue; }
+    float effectsGain() const { return static_cast<float>(soundFxVolume) / MaxVolumeValue; }
 
     static void SetRemoteConfigDefaults();
     static void InitializeRemoteConfig() { SetRemoteConfigDefaults(); }
     /// A tuned number. Throws when the key is missing or holds another type.
     static float tuningFloat(const std::string& key);
 
-private:
-    int musicVolume_ = MaxVolumeValue;
-    int soundFxVolume_ = MaxVolumeValue;
+    /// 0 to 6; set through the two setters, which store them.
+    int musicVolume = MaxVolumeValue;
+    int soundFxVolume = MaxVolumeValue;
 };
 
+namespace States {
 /// The first state: pauses the game and opens the main menu.
 class Startup : public BaseState {
 public:
     void Initialize() override;
     void Resume(const ExitResult& results) override;
 };
+} // namespace States
+using States::Startup;
 
 } // namespace Marblo

@@ -7,6 +7,7 @@
 
 namespace Marblo {
 
+namespace Utilities {
 /// Small texts that several screens share.
 struct StringHelper {
     /// Milliseconds as seconds with three decimals, in the device's number format: 12345 gives 12.345.
@@ -15,5 +16,7 @@ struct StringHelper {
     static std::string CycleDots(int maxDots);
     static std::string SigninInFailureString(const engine::AsyncTask& task);
 };
+} // namespace Utilities
+using Utilities::StringHelper;
 
 } // namespace Marblo

@@ -3,6 +3,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
+#include "engine/ui/immediate_gui.h"
 
 #include <map>
 #include <string>
@@ -24,6 +25,9 @@ public:
         std::string name;
         engine::Template templ;
     };
+
+    engine::GuiSkin mobileSkin, desktopSkin;
+    const engine::GuiSkin& guiSkin() const { return mobileSkin; }
 
     std::vector<TemplateEntry> templates;
     std::vector<TemplateEntry> desktopOnlyProps;

@@ -14,6 +14,7 @@ public:
     bool SimulateVRInEditor = false;
     engine::Template VRViewer, VRController, VRControllerPointer;
     engine::Handle<CameraController> CameraHolder;
+    engine::Handle<engine::Object> eventSystem; ///< The scene's input events; the engine routes the pointer itself.
 
     void onCreate() override;
 };

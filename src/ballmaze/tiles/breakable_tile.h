@@ -4,6 +4,7 @@
 
 namespace Marblo {
 
+namespace MapObjects {
 /// Cracks a moment after the ball rolls onto it, then shrinks away and lets the ball fall.
 class BreakableTile : public MapObject {
 public:
@@ -20,5 +21,7 @@ private:
     engine::Routine shrinkAway();
     engine::TaskId breaking_{}, shrinking_{};
 };
+} // namespace MapObjects
+using MapObjects::BreakableTile;
 
 } // namespace Marblo

@@ -7,6 +7,7 @@ namespace Marblo {
 
 class PlayerController;
 
+namespace MapObjects {
 /// The behaviour of a tile. The world resets it for every new attempt.
 class MapObject : public engine::Component {
 public:
@@ -16,12 +17,17 @@ protected:
     /// The ball's controller when `other` belongs to the ball, else null.
     static PlayerController* ballOf(engine::Collider3D& other);
 };
+} // namespace MapObjects
+using MapObjects::MapObject;
 
+namespace MapObjects {
 /// A tile that a switch toggles.
 class ISwitchable {
 public:
     virtual ~ISwitchable() = default;
     virtual void OnSwitchTriggered() = 0;
 };
+} // namespace MapObjects
+using MapObjects::ISwitchable;
 
 } // namespace Marblo

@@ -8,6 +8,7 @@
 
 namespace Marblo {
 
+namespace MapObjects {
 /// Arms when the ball rolls off it, then its launch animation sets it off.
 class MineTile : public MapObject {
 public:
@@ -31,5 +32,7 @@ public:
 private:
     void finishCooldown();
 };
+} // namespace MapObjects
+using MapObjects::MineTile;
 
 } // namespace Marblo

@@ -4,6 +4,7 @@
 
 namespace Marblo {
 
+namespace MapObjects {
 /// Pushes the ball along the tile's forward axis while it is on it; one tile pushes in a step.
 class AccelerationTile : public MapObject {
 public:
@@ -14,7 +15,10 @@ public:
     void onStep() override { actedThisStep = false; }
     void onTriggerStay3D(engine::Collider3D& other) override;
 };
+} // namespace MapObjects
+using MapObjects::AccelerationTile;
 
+namespace MapObjects {
 /// Sand: slows whatever carries an adjustable drag while it is on it.
 class DragTile : public MapObject {
 public:
@@ -24,7 +28,10 @@ public:
     void onTriggerEnter3D(engine::Collider3D& other) override;
     void onTriggerExit3D(engine::Collider3D& other) override;
 };
+} // namespace MapObjects
+using MapObjects::DragTile;
 
+namespace MapObjects {
 /// A spring that throws the ball up; one tile throws in a step.
 class JumpTile : public MapObject {
 public:
@@ -36,5 +43,7 @@ public:
     void onTriggerEnter3D(engine::Collider3D& other) override;
     void Reset() override;
 };
+} // namespace MapObjects
+using MapObjects::JumpTile;
 
 } // namespace Marblo

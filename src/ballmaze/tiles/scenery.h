@@ -8,12 +8,16 @@
 
 namespace Marblo {
 
+namespace MapObjects {
 /// Turns its object by a random number of quarter turns, so that repeated scenery does not look tiled.
 class RandomRotation : public engine::Component {
 public:
     void onStart() override;
 };
+} // namespace MapObjects
+using MapObjects::RandomRotation;
 
+namespace MapObjects {
 /// Knocks and clinks as hard as the object was hit.
 class AudioOnCollision : public engine::Component {
 public:
@@ -32,13 +36,19 @@ private:
     void playRandom();
     float volume_ = 1;
 };
+} // namespace MapObjects
+using MapObjects::AudioOnCollision;
 
+namespace MapObjects {
 /// Lets an effect's animation remove it when it has played.
 class DestroyByAnimation : public engine::Component {
 public:
     void AnimationDone() { object().destroy(); }
 };
+} // namespace MapObjects
+using MapObjects::DestroyByAnimation;
 
+namespace MapObjects {
 /// Turns the backdrop slowly, in real time, so that it moves in the paused menus too.
 class RotateBackground : public engine::Component {
 public:
@@ -48,5 +58,7 @@ public:
     void onStart() override;
     void onUpdate() override;
 };
+} // namespace MapObjects
+using MapObjects::RotateBackground;
 
 } // namespace Marblo

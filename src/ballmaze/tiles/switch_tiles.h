@@ -4,6 +4,7 @@
 
 namespace Marblo {
 
+namespace MapObjects {
 /// A button in the floor: the first thing to press it toggles every switchable tile; releasing toggles nothing.
 class SwitchTile : public MapObject {
 public:
@@ -14,7 +15,10 @@ public:
     void onTriggerExit3D(engine::Collider3D& other) override;
     void Reset() override;
 };
+} // namespace MapObjects
+using MapObjects::SwitchTile;
 
+namespace MapObjects {
 /// Spikes that hurt and throw the ball while they are up; a switch raises or lowers them.
 class SwitchableSpikesTile : public MapObject, public ISwitchable {
 public:
@@ -36,5 +40,7 @@ private:
     void SetState(bool up);
     void strike(engine::Collider3D& other);
 };
+} // namespace MapObjects
+using MapObjects::SwitchableSpikesTile;
 
 } // namespace Marblo

@@ -7,6 +7,7 @@
 
 namespace Marblo {
 
+namespace MapObjects {
 /// Sends the ball on to the next tile of the same key, in the order they were made; a key's tiles form a cycle.
 class TeleportTile : public MapObject {
 public:
@@ -30,5 +31,7 @@ public:
 private:
     void finishCooldown();
 };
+} // namespace MapObjects
+using MapObjects::TeleportTile;
 
 } // namespace Marblo

@@ -5,6 +5,7 @@
 
 namespace Marblo {
 
+namespace MapObjects {
 /// A wall that joins up with the walls beside it: a straight piece, a corner, a T or a junction.
 class WallTile : public MapObject {
 public:
@@ -29,5 +30,7 @@ private:
     WallTile* neighbour(int dx, int dz) const;
     void reshapeNeighbours();
 };
+} // namespace MapObjects
+using MapObjects::WallTile;
 
 } // namespace Marblo
