@@ -1,5 +1,10 @@
 #include "ballmaze/ball/player_controller.h"
+#include "ballmaze/menus/level_finished.h"
 #include "ballmaze/menus/level_select.h"
+#include "ballmaze/menus/settings_menu.h"
+#include "engine/scene/time.h"
+#include "engine/ui/control.h"
+
 #include "ballmaze/menus/license_dialog.h"
 #include "ballmaze/menus/main_menu.h"
 #include "ballmaze/shell/common_data.h"
@@ -10,6 +15,7 @@
 #include "engine/services/settings.h"
 #include "scenes/ballmaze/ball_maze_scene.h"
 #include "support/engine_test.h"
+#include <fmt/format.h>
 
 namespace Marblo {
 namespace {
@@ -165,6 +171,67 @@ TEST(LongText, SplitsIntoBlocksBelowTheLimitAndNeverCutsALine) {
     EXPECT_EQ(blocks[2].size(), 8079);
     const std::string huge(20000, 'x');
     EXPECT_THAT(LongTextField::SplitBlocks("short\n" + huge), testing::ElementsAre("short", huge));
+}
+
+} // namespace
+} // namespace Marblo
+
+namespace Marblo {
+namespace {
+
+std::string levelList(int count) {
+    std::string entries;
+    for (int i = 0; i < count; ++i)
+        entries += fmt::format("{}{{\"name\":\"L{}\",\"filename\":\"levels/level01\"}}", i ? "," : "", i);
+    return "{\"levels\":[" + entries + "]}";
+}
+
+TEST_F(World, TheLevelListShowsFiveAPageWithArrowsOnlyWhereThereIsMore) {
+    struct Case {
+        int levels;
+        int firstPageButtons;
+        bool forward;
+    };
+    for (const Case& c : {Case{0, 0, false}, Case{5, 5, false}, Case{6, 5, true}}) {
+        resources.put("ballmaze/LevelList.json", levelList(c.levels));
+        StateManager& stack = CommonData::mainGame->stateManager;
+        stack.ClearStack(std::make_unique<LevelSelect>());
+        runFrames(2);
+        auto& select = dynamic_cast<LevelSelect&>(stack.CurrentState());
+        EXPECT_EQ(select.levelButtons.size(), c.firstPageButtons) << c.levels;
+        EXPECT_FALSE(select.menuComponent->BackButton->activeSelf()) << c.levels;
+        EXPECT_EQ(select.menuComponent->ForwardButton->activeSelf(), c.forward) << c.levels;
+        select.ChangePage(5);
+        EXPECT_EQ(select.currentPage, c.levels == 6 ? 1 : 0) << "paging stops at the last page";
+        if (c.levels == 6) {
+            EXPECT_EQ(select.levelButtons.size(), 1);
+            EXPECT_TRUE(select.menuComponent->BackButton->activeSelf());
+            EXPECT_FALSE(select.menuComponent->ForwardButton->activeSelf());
+        }
+        select.ChangePage(-9);
+        EXPECT_EQ(select.currentPage, 0);
+    }
+}
+
+TEST_F(World, AClickInAPausedMenuSoundsAndLeavesItPaused) {
+    EXPECT_EQ(engine::time().scale(), 0);
+    auto& menu = dynamic_cast<MainMenu&>(CommonData::mainGame->stateManager.CurrentState());
+    menu.menuComponent->SettingsButton->require<engine::Button>().click();
+    runFrames(1);
+    EXPECT_THAT(sounds, testing::Contains("ui/click"));
+    EXPECT_EQ(engine::time().scale(), 0);
+    EXPECT_NE(dynamic_cast<SettingsMenu*>(&CommonData::mainGame->stateManager.CurrentState()), nullptr);
+}
+
+TEST_F(World, NextAfterTheLastLevelGoesBackToAClearedMainMenu) {
+    StateManager& stack = CommonData::mainGame->stateManager;
+    stack.ClearStack(std::make_unique<LevelSelect>());
+    runFrames(2);
+    stack.PushState(std::make_unique<LevelFinished>(Gameplay::GameplayMode::Gameplay));
+    LevelSelect::lastLoadedMapId = 11;
+    dynamic_cast<LevelFinished&>(stack.CurrentState()).NextLevel();
+    EXPECT_NE(dynamic_cast<MainMenu*>(&stack.CurrentState()), nullptr);
+    EXPECT_EQ(stack.Depth(), 1);
 }
 
 } // namespace

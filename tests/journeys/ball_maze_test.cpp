@@ -1,6 +1,7 @@
 #include "ballmaze/shell/common_data.h"
 #include "ballmaze/shell/main_game.h"
 #include "ballmaze/world/game_world.h"
+#include "drive/scripted_player.h"
 #include "engine/scene/time.h"
 #include "support/journey_test.h"
 
@@ -32,6 +33,13 @@ TEST_F(BallMaze, PlaysALevelThroughFinishRetryNextAndBack) {
     EXPECT_EQ(engine::time().scale(), 1);
 }
 
+TEST_F(BallMaze, TheFinishCountdownPlaysTheNextLevelOnce) {
+    play("tap PlayButton\nwait 1\ntap PlayButton\nwait 1\nkey Up 3\nuntil text Goal reached!\nwait 6");
+    EXPECT_EQ(Marblo::CommonData::gameWorld->worldMap.name, "Round the Bend");
+    EXPECT_THAT(texts(), testing::Not(Contains(HasSubstr("Goal reached!"))));
+    EXPECT_EQ(engine::time().scale(), 1);
+}
+
 TEST_F(BallMaze, AFallRespawnsTheBallAndRestartsTheClock) {
     play("tap PlayButton\nwait 1\ntap ForwardButton\nwait 1\ntap Crumbling Bridge\nwait 1\ntap PlayButton\nwait 1");
     // Along the bottom wall, then up the right-hand edge into the gap beside the bridge.
@@ -53,6 +61,16 @@ TEST_F(BallMaze, SettingsKeepTheLevelsAndTheCountdownEndsInTheMeltdown) {
 
 TEST_F(BallMaze, TheLicencesShowAndCloseAndAMissingLevelListLeavesTheMenuUsable) {
     play("tap LicenseButton\nwait 1\nuntil text Bullet\ntap OkayButton\nwait 1\nuntil text Rollwright");
+}
+
+TEST(BallMazeTile, OpensTheGameFromTheCarousel) {
+    testing_support::LogCapture log;
+    drive::Session app;
+    app.startWithKeys();
+    drive::runCommand(app, "open MainMenuHome");
+    drive::tapGameTile(app, "Rollwright");
+    drive::runCommand(app, "until scene BallMaze");
+    drive::runCommand(app, "until text Rollwright");
 }
 
 } // namespace
