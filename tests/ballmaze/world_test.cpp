@@ -213,6 +213,20 @@ TEST_F(World, TheLevelListShowsFiveAPageWithArrowsOnlyWhereThereIsMore) {
     }
 }
 
+TEST_F(World, MusicAlreadyPlayingGoesOnUntouched) {
+    MainGame& game = *CommonData::mainGame;
+    sounds.clear();
+    game.PlayMusic("ballmaze/menu", false);
+    runFrames(1);
+    EXPECT_THAT(sounds, testing::Not(testing::Contains("ballmaze/menu")));
+    EXPECT_TRUE(game.musicPlayer->loop);
+    game.musicPlayer->stop();
+    game.PlayMusic("ballmaze/menu", false);
+    runFrames(1);
+    EXPECT_THAT(sounds, testing::Contains("ballmaze/menu"));
+    EXPECT_FALSE(game.musicPlayer->loop);
+}
+
 TEST_F(World, AClickInAPausedMenuSoundsAndLeavesItPaused) {
     EXPECT_EQ(engine::time().scale(), 0);
     auto& menu = dynamic_cast<MainMenu&>(CommonData::mainGame->stateManager.CurrentState());
