@@ -10,9 +10,12 @@
 #include "ballmaze/shell/common_data.h"
 #include "ballmaze/shell/dialogs.h"
 #include "ballmaze/shell/main_game.h"
+#include "ballmaze/shell/string_helper.h"
 #include "ballmaze/tiles/wall_tile.h"
 #include "ballmaze/world/game_world.h"
+#include "engine/services/locale.h"
 #include "engine/services/settings.h"
+#include "engine/ui/area.h"
 #include "scenes/ballmaze/ball_maze_scene.h"
 #include "support/engine_test.h"
 #include <fmt/format.h>
@@ -246,6 +249,28 @@ TEST_F(World, NextAfterTheLastLevelGoesBackToAClearedMainMenu) {
     dynamic_cast<LevelFinished&>(stack.CurrentState()).NextLevel();
     EXPECT_NE(dynamic_cast<MainMenu*>(&stack.CurrentState()), nullptr);
     EXPECT_EQ(stack.Depth(), 1);
+}
+
+} // namespace
+} // namespace Marblo
+
+namespace Marblo {
+namespace {
+
+TEST_F(World, AMenuTooWideForTheScreenShrinksEvenly) {
+    BaseState state;
+    for (const auto& [size, scale] :
+         {std::pair{engine::Vec2{2560, 720}, 0.5f}, {engine::Vec2{1280, 1440}, 0.5f}, {engine::Vec2{640, 360}, 1.0f}}) {
+        engine::Object& menu = create("Menu");
+        menu.add<engine::Area>().setSize(size);
+        state.ResizeUI(menu);
+        EXPECT_EQ(menu.localScale(), engine::Vec3(scale)) << size.x << " x " << size.y;
+    }
+}
+
+TEST_F(World, TimesShowThreeDecimalsInTheDevicesFormat) {
+    EXPECT_EQ(StringHelper::FormatTime(12345), engine::locale().localized("12.345"));
+    EXPECT_EQ(StringHelper::FormatTime(0), engine::locale().localized("0.000"));
 }
 
 } // namespace

@@ -172,15 +172,28 @@ Template goal() {
 
 // ---- Tiles that act on the ball.
 
+/// Sounds once when the ball rolls onto the tile.
+void entrySound(Object& tile, engine::AudioClip clip) {
+    tile.add<Marblo::AudioOnCollision>().AudioClips = {std::move(clip)};
+}
+
 Template acceleration() {
     return {"Booster", [](Object& tile) {
-                Model model = slabModel();
-                for (const float z : {-0.25f, 0.12f})
-                    model.extrude({{-0.3f, 0}, {0, 0.22f}, {0.3f, 0}, {0.3f, -0.1f}, {0, 0.12f}, {-0.3f, -0.1f}}, 0.02f,
-                                  arrow, {{0, 0.52f, z}, {90, 0, 0}});
-                static const SharedMesh mesh = model;
-                floorPart(tile, mesh);
+                static const SharedMesh chevrons = [] {
+                    Model model;
+                    for (const float z : {-0.25f, 0.12f})
+                        model.extrude({{-0.3f, 0}, {0, 0.22f}, {0.3f, 0}, {0.3f, -0.1f}, {0, 0.12f}, {-0.3f, -0.1f}},
+                                      0.02f, arrow, {{0, 0, z}, {90, 0, 0}});
+                    return SharedMesh(model);
+                }();
+                floorPart(tile);
+                // The arrows run along the way they push, so the tile reads at a glance.
+                Object& arrows = tile.createChild("Arrows", {0, 0.52f, 0});
+                arrows.add<engine::MeshView>(chevrons);
+                arrows.add<engine::Animator>().addState(
+                    {"Run", 0.8f, true, poses::position({{0, {0, 0.52f, -0.08f}}, {1, {0, 0.52f, 0.1f}}})});
                 sensor(tile);
+                entrySound(tile, "ballmaze/boost");
                 tile.add<Marblo::AccelerationTile>();
             }};
 }
@@ -197,6 +210,7 @@ Template sandTile() {
                 Object& part = floorPart(tile, mesh);
                 part.add<Marblo::RandomRotation>();
                 sensor(tile);
+                entrySound(tile, "ballmaze/sand");
                 tile.add<Marblo::DragTile>();
             }};
 }

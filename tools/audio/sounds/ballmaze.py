@@ -67,3 +67,13 @@ def crack():
 @effect(quieter=6)
 def bump():
     return thud(180, 0.12)
+
+
+@effect(quieter=4)
+def boost():
+    return mix(whoosh(0.35, (500, 2600, 1200)), 0.4 * chip("E6", 0.1))
+
+
+@effect(quieter=6)
+def sand():
+    return lowpass(noise(0.3, seed=5), 1400)
