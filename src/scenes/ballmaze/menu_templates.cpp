@@ -1,3 +1,4 @@
+#include "ballmaze/ball/player_controller.h"
 #include "ballmaze/menus/level_finished.h"
 #include "ballmaze/menus/level_select.h"
 #include "ballmaze/menus/license_dialog.h"
@@ -5,6 +6,7 @@
 #include "ballmaze/menus/settings_menu.h"
 #include "ballmaze/shell/common_data.h"
 #include "ballmaze/shell/dialogs.h"
+#include "ballmaze/shell/main_game.h"
 #include "ballmaze/world/game_world.h"
 
 #include "engine/graphics/canvas.h"
@@ -116,6 +118,7 @@ public:
 class PlayClock : public engine::Component {
 public:
     engine::Handle<engine::Text> text;
+    std::vector<engine::Handle<Object>> hearts; ///< One a hit point that the ball has left.
     void onUpdate() override;
 };
 
@@ -127,8 +130,12 @@ engine::Template floatingButton() {
                     mazeButton(root, "ReplayButton", "Show", {theme::margin, 100, 160, theme::touch}, theme::control);
                 menu.ReplayButtonText = menu.ReplayButton->getInChildren<engine::Text>();
                 Object& clock = kit::card(root, {1280 - theme::margin - 200, 24, 200, 72});
-                root.add<PlayClock>().text =
-                    kit::text(clock, literal("0 s"), type::figure.centred(), kit::inside(clock));
+                auto& hud = root.add<PlayClock>();
+                hud.text = kit::text(clock, literal("0 s"), type::figure.centred(), kit::inside(clock));
+                Object& health = kit::card(root, {1280 - theme::margin - 200 - theme::smallGap - 176, 24, 176, 72});
+                for (int i = 0; i < Marblo::PlayerController::kInitialHitPoints; ++i)
+                    hud.hearts.emplace_back(
+                        kit::picture(health, "ballmaze/heart", {16 + 52 * static_cast<float>(i), 12, 48, 48}).object());
             }};
 }
 
@@ -287,6 +294,11 @@ engine::Template controllerHelp() {
 void PlayClock::onUpdate() {
     if (!text || !Marblo::CommonData::gameWorld)
         return;
+    const Marblo::PlayerController* ball = Marblo::CommonData::mainGame->GetPlayerController();
+    const int points = ball ? ball->HitPoints : Marblo::PlayerController::kInitialHitPoints;
+    for (std::size_t i = 0; i < hearts.size(); ++i)
+        if (hearts[i])
+            hearts[i]->setActive(static_cast<int>(i) < points);
     // Whole seconds: a text that changes is drawn anew, and this one is read at a glance.
     std::string shown = fmt::format("{:.0f} s", std::floor(Marblo::CommonData::gameWorld->ElapsedGameTime()));
     if (text->text != shown)

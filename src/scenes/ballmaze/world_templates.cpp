@@ -1,5 +1,7 @@
 #include "ballmaze/ball/player_controller.h"
 #include "ballmaze/ball/start_position.h"
+#include "ballmaze/shell/common_data.h"
+#include "ballmaze/shell/main_game.h"
 #include "ballmaze/shell/template_list.h"
 #include "ballmaze/tiles/breakable_tile.h"
 #include "ballmaze/tiles/mine_tile.h"
@@ -71,8 +73,14 @@ engine::AudioSource& sound(Object& tile, engine::AudioClip clip) {
     return source;
 }
 
-Template burst(const char* name, std::vector<Color> palette, int count, float speed) {
-    return {name, [palette = std::move(palette), count, speed](Object& effect) {
+Template burst(const char* name, std::vector<Color> palette, int count, float speed, engine::AudioClip clip = {}) {
+    return {name, [palette = std::move(palette), count, speed, clip](Object& effect) {
+                if (clip) {
+                    auto& source = effect.add<engine::AudioSource>();
+                    source.clip = clip;
+                    source.volume = Marblo::CommonData::mainGame ? Marblo::CommonData::mainGame->effectsGain() : 1;
+                    source.playOnStart = true;
+                }
                 auto& particles = effect.add<engine::ParticleEmitter>();
                 particles.burst = count;
                 particles.duration = 0.2f;
@@ -392,6 +400,21 @@ public:
     }
 };
 
+/// A red burst and a cry whenever the ball loses a hit point.
+class HurtFlash : public engine::Component {
+public:
+    Template flash;
+    void onLateUpdate() override {
+        const int points = object().require<Marblo::PlayerController>().HitPoints;
+        if (points < shown_)
+            engine::spawn(flash, object().position());
+        shown_ = points;
+    }
+
+private:
+    int shown_ = Marblo::PlayerController::kInitialHitPoints;
+};
+
 const SharedMesh& marble(int look, Color body, Color band) {
     static std::map<int, SharedMesh> meshes;
     SharedMesh& mesh = meshes[look];
@@ -415,11 +438,12 @@ Template player() {
                 body.angularDrag = 0.3f;
                 ball.add<Marblo::AdjustableDrag>();
                 auto& controller = ball.add<Marblo::PlayerController>();
-                controller.OnFallSpawn = burst("FallPoof", {gold, white}, 30, 3);
+                controller.OnFallSpawn = burst("FallPoof", {gold, white}, 30, 3, "ballmaze/fall");
                 ball.createChild("Marble").add<engine::MeshView>(marble(0, gold, Color::hex(0x1E3A5F)));
                 Object& shadow = ball.createChild("ShadowHolder");
                 engine::addBlobShadow(shadow, 0.5f);
                 ball.add<LevelShadow>().shadow = shadow;
+                ball.add<HurtFlash>().flash = burst("Hurt", {springRed, white}, 24, 4, "ballmaze/ouch");
                 auto& knock = ball.add<Marblo::AudioOnCollision>();
                 knock.AudioClips = {"ballmaze/bump"};
                 knock.MinImpulseMagnitude = 1.5f;

@@ -77,3 +77,13 @@ def boost():
 @effect(quieter=6)
 def sand():
     return lowpass(noise(0.3, seed=5), 1400)
+
+
+@effect(quieter=2)
+def ouch():
+    return mix(staggered(0.07, [pluck("E5", 0.25), pluck("C5", 0.35)]), 0.3 * thud(150, 0.15))
+
+
+@effect(quieter=3)
+def fall():
+    return fade(tone(["G5", "C4"], 0.6, "triangle"), 0.01, 0.2)
