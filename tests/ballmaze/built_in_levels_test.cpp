@@ -30,6 +30,8 @@ protected:
         play("open BallMaze\nwait 1\ntap PlayButton\nwait 1");
     }
 
+    bool finish(int level, drive::Skill skill, std::vector<engine::Vec2>& tilts, std::string& why);
+
     /// The tilts wanted in each frame, for replays to be made from.
     void keepRun(int level, const std::vector<engine::Vec2>& tilts) {
         const char* folder = std::getenv("VIMO_KEEP_RUNS");
@@ -43,12 +45,15 @@ protected:
     }
 };
 
-TEST_P(BuiltInLevel, IsFinishedByTiltAlone) {
-    const int level = GetParam();
+/// Plays a level along the planned route; false if the goal was not reached in time.
+bool BuiltInLevel::finish(int level, drive::Skill skill, std::vector<engine::Vec2>& tilts, std::string& why) {
     const LevelMap map = LevelMap::FromJson(
         *engine::resources().read(fmt::format("ballmaze/levels/level{:02}.json", level + 1)), "level");
     const auto route = testing_autopilot::planRoute(map);
-    ASSERT_FALSE(route.empty()) << map.name;
+    if (route.empty()) {
+        why = map.name + ": no route";
+        return false;
+    }
 
     for (int page = 0; page < level / BaseLevelSelect::ButtonsPerPage; ++page)
         play("tap ForwardButton");
@@ -56,35 +61,56 @@ TEST_P(BuiltInLevel, IsFinishedByTiltAlone) {
 
     Pilot pilot(route);
     engine::Handle<engine::Object> ball;
-    std::vector<engine::Vec2> tilts;
     int respawns = 0;
-    const drive::ScriptedPlayer player(app, [&] {
-        MainGame& game = *CommonData::mainGame;
-        if (game.player != ball) {
-            ball = game.player;
-            pilot.restart();
-            ++respawns;
-        }
-        engine::Vec2 wish;
-        if (ball)
-            if (auto* body = ball->get<engine::Body3D>()) {
-                const engine::Vec3 at = ball->position();
-                wish = pilot.steer({at.x, at.z}, {body->velocity.x, body->velocity.z});
+    const drive::ScriptedPlayer player(
+        app,
+        [&] {
+            MainGame& game = *CommonData::mainGame;
+            if (game.player != ball) {
+                ball = game.player;
+                pilot.restart();
+                ++respawns;
             }
-        tilts.push_back(wish);
-        return wish;
-    });
+            engine::Vec2 wish;
+            if (ball)
+                if (auto* body = ball->get<engine::Body3D>()) {
+                    const engine::Vec3 at = ball->position();
+                    wish = pilot.steer({at.x, at.z}, {body->velocity.x, body->velocity.z});
+                }
+            tilts.push_back(wish);
+            return wish;
+        },
+        skill);
     const double began = engine::time().now();
     while (!dynamic_cast<LevelFinished*>(&CommonData::mainGame->stateManager.CurrentState()) &&
            engine::time().now() - began < longestRun)
         app.runFrames(1);
-    ASSERT_TRUE(dynamic_cast<LevelFinished*>(&CommonData::mainGame->stateManager.CurrentState()))
-        << map.name << ": stuck before waypoint " << pilot.reached() << " of " << route.size() << " after " << respawns
-        << " balls";
-    keepRun(level, tilts);
+    if (dynamic_cast<LevelFinished*>(&CommonData::mainGame->stateManager.CurrentState()))
+        return true;
+    why = fmt::format("{}: stuck before waypoint {} of {} after {} balls", map.name, pilot.reached(), route.size(),
+                      respawns);
+    return false;
+}
+
+TEST_P(BuiltInLevel, IsFinishedByTiltAlone) {
+    std::vector<engine::Vec2> tilts;
+    std::string why;
+    ASSERT_TRUE(finish(GetParam(), {}, tilts, why)) << why;
+    keepRun(GetParam(), tilts);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rollwright, BuiltInLevel, testing::Range(0, levelCount));
+
+/// The first levels are for someone with poor balance, who reacts late and wobbles.
+class FirstLevels : public BuiltInLevel {};
+
+TEST_P(FirstLevels, AreFinishedByASlowPlayer) {
+    std::vector<engine::Vec2> tilts;
+    std::string why;
+    EXPECT_TRUE(finish(GetParam(), drive::slowPlayer, tilts, why)) << why;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rollwright, FirstLevels, testing::Range(0, 3));
 
 } // namespace
 } // namespace Marblo
