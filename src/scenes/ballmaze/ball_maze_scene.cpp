@@ -2,6 +2,7 @@
 
 #include "ballmaze/ball/camera_controller.h"
 #include "ballmaze/menus/main_menu.h"
+#include "ballmaze/shell/common_data.h"
 #include "ballmaze/shell/gui_button.h"
 #include "ballmaze/shell/main_game.h"
 #include "ballmaze/shell/vr_system_setup.h"
@@ -61,11 +62,22 @@ void addBackdrop(engine::Scene& scene) {
     }
 }
 
+/// Fog veils the far backdrop in the menus; in play the board is near and the backdrop hidden, so it is switched off
+/// and spares a software driver its cost.
+class FogOutsidePlay : public engine::Component {
+public:
+    void onUpdate() override {
+        if (auto* environment = object().get<engine::Environment>(); environment && Marblo::CommonData::mainGame)
+            environment->fog.enabled = !Marblo::CommonData::mainGame->isGameRunning();
+    }
+};
+
 Marblo::CameraController& addCamera(engine::Scene& scene) {
     engine::Camera& camera = kit::camera3D(scene, {0, 8, -10}, {0, 0, 0}, 50);
     auto& environment = camera.object().add<engine::Environment>();
     environment.sky = {true, Color::hex(0x4E9FE0), Color::hex(0xD8ECF7)};
     environment.fog = {true, Color::hex(0xD8ECF7), 30, 90};
+    camera.object().add<FogOutsidePlay>();
     auto& controller = camera.object().add<Marblo::CameraController>();
     // Steeper than the default, so that the walls in front never hide the marble.
     controller.ViewAngle = -62;
