@@ -40,12 +40,17 @@ TEST_F(BallMaze, TheFinishCountdownPlaysTheNextLevelOnce) {
     EXPECT_EQ(engine::time().scale(), 1);
 }
 
-TEST_F(BallMaze, AFallRespawnsTheBallAndRestartsTheClock) {
+TEST_F(BallMaze, AFallRespawnsTheBallAndTheBackKeyLeavesPlay) {
     play("tap PlayButton\nwait 1\ntap ForwardButton\nwait 1\ntap Crumbling Bridge\nwait 1\ntap PlayButton\nwait 1");
     // Along the bottom wall, then up the right-hand edge into the gap beside the bridge.
     play("key Right 1.5\nkey Up 1.5\nwait 2.5");
     EXPECT_LT(Marblo::CommonData::gameWorld->ElapsedGameTime(), 3);
     EXPECT_TRUE(Marblo::CommonData::mainGame->player);
+
+    // The back key leaves play for a fresh list, on its first level.
+    play("key Escape\nuntil text Select Map");
+    EXPECT_EQ(Marblo::CommonData::gameWorld->worldMap.name, "First Roll");
+    EXPECT_EQ(engine::time().scale(), 0);
 }
 
 TEST_F(BallMaze, SettingsKeepTheLevelsAndTheCountdownEndsInTheMeltdown) {
