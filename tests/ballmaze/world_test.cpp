@@ -230,6 +230,15 @@ TEST_F(World, MusicAlreadyPlayingGoesOnUntouched) {
     EXPECT_FALSE(game.musicPlayer->loop);
 }
 
+TEST_F(World, WebLinksWithoutAnAddressHaveNoButton) {
+    StateManager& stack = CommonData::mainGame->stateManager;
+    stack.PushState(std::make_unique<SettingsMenu>());
+    auto& settings = dynamic_cast<SettingsMenu&>(stack.CurrentState());
+    EXPECT_EQ(settings.menuComponent->PrivacyButton->activeSelf(), *SettingsMenu::kPrivacyPolicyUrl != 0);
+    EXPECT_EQ(settings.menuComponent->TermsAndServicesButton->activeSelf(), *SettingsMenu::kTermsOfServiceUrl != 0);
+    EXPECT_EQ(settings.MusicVolumeButtons.size(), 7);
+}
+
 TEST_F(World, AClickInAPausedMenuSoundsAndLeavesItPaused) {
     EXPECT_EQ(engine::time().scale(), 0);
     auto& menu = dynamic_cast<MainMenu&>(CommonData::mainGame->stateManager.CurrentState());
