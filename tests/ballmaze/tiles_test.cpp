@@ -33,6 +33,8 @@ protected:
         game().stateManager.PushState(std::make_unique<Gameplay>());
         runSeconds(0.1);
         ASSERT_TRUE(game().player);
+        // Without a board the tilt is not level; the tests push the ball themselves.
+        ball().inputController = std::make_unique<BasePlayerController>();
     }
     static MapElement element(const Placed& tile) {
         MapElement made;
@@ -158,6 +160,34 @@ TEST_F(Tiles, ABreakableTileGivesWayOnceAndTheResetMendsIt) {
     EXPECT_FALSE(tile.IsBroken);
     for (const engine::Collider3D* collider : tile.object().getAllInChildren<engine::Collider3D>())
         EXPECT_TRUE(collider->enabled());
+}
+
+TEST_F(Tiles, TheBallRollsOverJointsWithoutABumpAndNeverThroughAWall) {
+    play({{"Floor", 1, -3},
+          {"Floor", 2, -3},
+          {"Booster", 3, -3, 1},
+          {"Booster", 4, -3, 1},
+          {"Floor", 5, -3},
+          {"Floor", 6, -3},
+          {"Wall", 7, -4},
+          {"Wall", 7, -3},
+          {"Wall", 7, -2}});
+    runSeconds(0.5);
+    // Contacts are soft: a fast ball may press a little into the wall, never half its radius.
+    constexpr float wallFace = 7 - 0.21f, radius = 0.5f, give = radius / 2;
+    float fastest = 0;
+    for (int frame = 0; frame < 150; ++frame) {
+        body().addForce({3, 0, 0});
+        runFrames(1);
+        const engine::Vec3 at = ball().object().position();
+        fastest = std::max(fastest, body().velocity.x);
+        ASSERT_LT(at.x, wallFace - radius + give) << "frame " << frame;
+        if (at.x < wallFace - 2 * radius) {
+            ASSERT_NEAR(at.y, 0.5f, 0.02f) << "a bump at " << at.x;
+        }
+    }
+    EXPECT_GT(fastest, 5) << "the boosters sped it up";
+    EXPECT_NEAR(ball().object().position().x, wallFace - radius, 0.05f) << "it rests against the wall";
 }
 
 TEST_F(Tiles, TheBallStartsAboveTheStartAndDiesBelowTheMap) {
