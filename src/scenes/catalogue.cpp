@@ -1,6 +1,7 @@
 #include "scenes/catalogue.h"
 
 #include "core/navigation/scenes_strings.h"
+#include "scenes/ballmaze/ball_maze_scene.h"
 #include "scenes/catch/catch_scenes.h"
 #include "scenes/cloud/cloud_scenes.h"
 #include "scenes/crop/crop_scene.h"
@@ -45,6 +46,7 @@ void addAll(engine::Scenes& catalogue) {
     addMazeScenes(catalogue);
     addPaddleScenes(catalogue);
     addToyScenes(catalogue);
+    addBallMazeScenes(catalogue);
 }
 
 } // namespace scenes

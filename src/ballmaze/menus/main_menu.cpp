@@ -1,0 +1,98 @@
+#include "ballmaze/menus/main_menu.h"
+
+#include "ballmaze/menus/level_select.h"
+#include "ballmaze/menus/license_dialog.h"
+#include "ballmaze/menus/settings_menu.h"
+#include "ballmaze/shell/common_data.h"
+#include "ballmaze/shell/main_game.h"
+#include "ballmaze/shell/string_constants.h"
+#include "ballmaze/shell/template_list.h"
+#include "engine/scene/time.h"
+#include "engine/services/log.h"
+
+namespace Marblo {
+namespace {
+
+void setVisible(const engine::Handle<engine::Object>& button, bool visible) {
+    if (button)
+        button->setActive(visible);
+}
+
+} // namespace
+
+void MainMenu::Initialize() {
+    CommonData::mainGame->SelectAndPlayMusic(CommonData::templates->menuMusic, true);
+    InitializeUI();
+}
+
+void MainMenu::InitializeUI() {
+    if (!menuComponent)
+        menuComponent = SpawnUI<MainMenuGUI>(StringConstants::MainMenu);
+    ShowUI();
+    MainMenuGUI& menu = *menuComponent;
+    const bool online = CommonData::ShowInternetMenus();
+    const UserProfile* profile = CommonData::currentUser ? &*CommonData::currentUser : nullptr;
+    setVisible(menu.SharedLevelsButton, online && profile && !profile->sharedMaps.empty());
+    setVisible(menu.BonusLevelsButton, online && profile && !profile->bonusMaps.empty());
+    setVisible(menu.AccountButton, online);
+    setVisible(menu.EditorButton, !CommonData::inVrMode && online);
+    setVisible(menu.SignInButton, CommonData::isNotSignedIn);
+}
+
+void MainMenu::Resume(const ExitResult&) {
+    CommonData::mainGame->SelectAndPlayMusic(CommonData::templates->menuMusic, true);
+    // The profile fetch and the cloud sign-in come with the account screens; until then there is nothing to fetch.
+    InitializeUI();
+}
+
+ExitResult MainMenu::Cleanup() {
+    DestroyUI();
+    return std::nullopt;
+}
+
+void MainMenu::Update() {
+    std::unique_ptr<BaseState> next;
+    {
+        const std::lock_guard lock(stateStackLock);
+        if (statesToShow.empty())
+            return;
+        next = std::move(statesToShow.top());
+        statesToShow.pop();
+    }
+    manager->PushState(std::move(next));
+}
+
+void MainMenu::QueueState(std::unique_ptr<BaseState> state) {
+    const std::lock_guard lock(stateStackLock);
+    statesToShow.push(std::move(state));
+}
+
+void MainMenu::HandleUIEvent(engine::Object& source, const std::any&) {
+    if (!menuComponent)
+        return;
+    MainMenuGUI& menu = *menuComponent;
+    if (is(source, menu.PlayButton))
+        manager->SwapState(std::make_unique<LevelSelect>());
+    else if (is(source, menu.SettingsButton))
+        manager->PushState(std::make_unique<SettingsMenu>());
+    else if (is(source, menu.LicenseButton))
+        manager->PushState(std::make_unique<LicenseDialog>());
+    else if (is(source, menu.ExitButton)) {
+        engine::time().setScale(1);
+        if (leaveGame)
+            leaveGame();
+    }
+}
+
+void MainMenu::HandleConversionResult(const engine::AsyncTask& task) {
+    if (task.cancelled()) {
+        engine::log::info("Conversion canceled.");
+    } else if (task.faulted()) {
+        engine::log::info("Conversion encountered an error:\n" + task.error());
+    } else if (task.completed()) {
+        engine::log::info("Conversion completed successfully!");
+        engine::log::info("ConvertInvitation: Successfully converted invitation");
+    }
+}
+
+} // namespace Marblo

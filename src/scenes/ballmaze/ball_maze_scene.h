@@ -1,0 +1,22 @@
+#pragma once
+
+#include "ballmaze/shell/template_list.h"
+#include "engine/math/color.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/area.h"
+
+namespace scenes {
+
+/// The ball-maze game, Rollwright, in its one scene.
+void buildBallMaze(engine::Scene& scene);
+void addBallMazeScenes(engine::Scenes& catalogue);
+
+/// The game's menu screens and world templates: what the scene registers.
+std::vector<Marblo::TemplateList::MenuEntry> ballMazeMenus();
+std::vector<Marblo::TemplateList::TemplateEntry> ballMazeTiles();
+
+/// A button of the game's menus, named by its object: it reports to the state on top of the stack.
+engine::Object& mazeButton(engine::Object& parent, std::string name, std::string label, engine::Place place,
+                           engine::Color fill);
+
+} // namespace scenes

@@ -1,0 +1,51 @@
+#include "ballmaze/menus/level_select.h"
+#include "ballmaze/shell/common_data.h"
+#include "ballmaze/shell/main_game.h"
+#include "bench/frame_bench.h"
+#include "drive/commands.h"
+
+#include <chrono>
+
+namespace {
+
+/// The largest built-in level: the last one.
+constexpr const char* largestLevel = "Long Way Home";
+
+void openLevelSelect(drive::Session& session) {
+    for (const char* line :
+         {"open BallMaze", "wait 1", "tap PlayButton", "wait 1", "tap ForwardButton", "tap ForwardButton", "wait 1"})
+        drive::runCommand(session, line);
+}
+
+/// Play on the largest level, with the marble rolling under the camera.
+void ballMazeLargestLevel(benchmark::State& state) {
+    drive::Session session;
+    openLevelSelect(session);
+    for (const char* line : {"tap Long Way Home", "wait 1", "tap PlayButton", "wait 1", "key Up 0.5"})
+        drive::runCommand(session, line);
+    bench::measureFrames(state, session);
+}
+VIMO_FRAME_BENCHMARK(ballMazeLargestLevel);
+
+/// Choosing a level in the list: the world is cleared, the map read and spawned, and its tiles start.
+void ballMazePreview(benchmark::State& state) {
+    drive::Session session;
+    openLevelSelect(session);
+    auto& select = dynamic_cast<Marblo::LevelSelect&>(Marblo::CommonData::mainGame->stateManager.CurrentState());
+    int largest = 0;
+    for (std::size_t i = 0; i < select.levelDir.levels.size(); ++i)
+        if (select.levelDir.levels[i].name == largestLevel)
+            largest = static_cast<int>(i);
+    for (auto _ : state) {
+        const auto began = std::chrono::steady_clock::now();
+        select.LoadLevel(largest);
+        session.runFrames(1);
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - began;
+        state.SetIterationTime(took.count());
+        select.LoadLevel(0);
+        session.runFrames(1);
+    }
+}
+BENCHMARK(ballMazePreview)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+
+} // namespace
