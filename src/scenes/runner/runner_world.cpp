@@ -27,7 +27,8 @@ constexpr float pieceHeight = 0.3f;
 constexpr float shrunk = 0.01f, scaleSeconds = 0.35f;
 constexpr Vec3 laneOrigin{26, 0, 0};
 constexpr Vec3 cameraPlace{-7.5f, 4.4f, 0}, lookAt{2.5f, 0, 0};
-constexpr float lagoonDepth = 13;
+/// Just under the strip, so that crates and coins slide on the water towards it rather than through the air.
+constexpr float lagoonDepth = 0.9f;
 /// Wide enough across the lanes that the gaps between them are narrower than the piece.
 constexpr Vec3 obstacleSize{0.8f, 0.9f, 1.6f};
 
