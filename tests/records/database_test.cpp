@@ -4,8 +4,8 @@
 #include <fmt/format.h>
 
 #include <csignal>
-#include <thread>
 #include <fstream>
+#include <thread>
 
 #include <sys/wait.h>
 #include <unistd.h>

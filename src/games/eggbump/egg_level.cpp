@@ -1,12 +1,12 @@
 #include "games/eggbump/egg_level.h"
 
 #include "core/texts/localization_manager.h"
-#include "games/shared/level_banner.h"
 #include "engine/audio/audio.h"
 #include "engine/physics/body_2d.h"
 #include "engine/scene/time.h"
 #include "engine/services/settings.h"
 #include "games/eggbump/egg_manager.h"
+#include "games/shared/level_banner.h"
 
 #include <algorithm>
 #include <fmt/format.h>
