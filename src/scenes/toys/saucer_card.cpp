@@ -19,7 +19,7 @@ using engine::Vec3;
 namespace theme = kit::theme;
 
 constexpr float saucerWidth = 280;   ///< Points across the rim.
-constexpr float shadowDrop = 96;     ///< Points from the stage's middle down to the top of the saucer's shadow.
+constexpr float shadowDrop = 84;     ///< Points from the stage's middle down to the top of the saucer's shadow.
 constexpr float viewPitch = -18;     ///< Degrees the saucer leans towards the viewer, so that its top shows.
 constexpr float backdropDepth = 400; ///< Points behind the saucer, out of reach of its rim at any tilt.
 constexpr int cornerSteps = 6;
@@ -48,9 +48,7 @@ void backdrop(kit::Object& card, Vec2 size) {
     face.add<engine::MeshView>(mesh, engine::makeMaterial({.color = theme::card, .unlit = true}));
 }
 
-} // namespace
-
-engine::SharedMesh tiltSaucer() {
+Model modelSaucer() {
     const Color hull = Color::hex(0x94A3B8), belly = Color::hex(0x475569), rim = Color::hex(0xE2E8F0);
     const Color glass = Color::hex(0x7DD3FC), lamp = Color::hex(0xFBBF24), pilot = Color::hex(0x2DD4BF);
     Model saucer;
@@ -73,6 +71,13 @@ engine::SharedMesh tiltSaucer() {
     return saucer;
 }
 
+} // namespace
+
+engine::SharedMesh tiltSaucer() {
+    static const engine::SharedMesh look = modelSaucer();
+    return look;
+}
+
 kit::Object& saucerCard(kit::Object& parent, kit::Place place) {
     constexpr float stageTop = 64, captionHeight = 88;
     kit::Object& card = kit::holder(parent, "SaucerCard", place);
@@ -90,7 +95,7 @@ kit::Object& saucerCard(kit::Object& parent, kit::Place place) {
     // half turn in all, so that a tilt to the right dips the right-hand side on screen and a tilt forward the far
     // side. It also leans a little towards the viewer, so that the dome shows.
     kit::Object& stand = stage.createChild("SaucerStand");
-    stand.setLocalPosition({0, 16, 0});
+    stand.setLocalPosition({});
     stand.setLocalRotation(engine::fromEuler({viewPitch, 0, 0}) * engine::fromEuler({0, -90, 0}));
     kit::Object& saucer = stand.createChild("Saucer");
     saucer.setLocalScale(Vec3(saucerWidth));
