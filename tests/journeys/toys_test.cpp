@@ -1,10 +1,13 @@
 #include "accounts/local/login_helper.h"
 #include "drive/scripted_player.h"
+#include "drive/scripted_radio.h"
+#include "engine/math/rotation.h"
 #include "engine/physics/body_2d.h"
 #include "engine/scene/scene.h"
 #include "games/toys/hidden_objects.h"
 #include "games/toys/menu_toys.h"
 #include "games/toys/practice_target.h"
+#include "games/toys/tilt_ufo.h"
 #include "support/journey_test.h"
 
 namespace {
@@ -73,6 +76,47 @@ TEST_F(ToysJourney, TheWelcomeScreenHidesItsEggFromOthersAndGoesOnToTheMainMenu)
     app.key(engine::Key::Right, 1);
     EXPECT_GT(ball.position().x, start + 0.2f);
     play("tap MainScreenStart\nuntil scene MainMenu");
+}
+
+TEST_F(ToysJourney, ThePlaygroundSaucerTipsWithTheBoardWithinItsLimitsAndDipsTheSideLeanedTo) {
+    startWithBoard();
+    app.open("VoraruzUzuzaz");
+    engine::Object& saucer = *engine::findByName("Saucer");
+    const auto& ufo = saucer.require<games::TiltUfo>();
+    // Board degrees right and up the screen; the saucer's sideways and forward/back angles (a full 19 degrees reads
+    // 90).
+    const std::vector<std::tuple<Vec2, float, float>> cases{
+        {{0, 0}, 0, 0},
+        {{-1.9f, 0.95f}, -9, 4.5f},
+        {{19, -19}, 25, -10},
+        {{-19, 19}, -25, 10},
+    };
+    for (const auto& [board, rl, fb] : cases) {
+        app.radio().tilt(board.x, board.y);
+        app.wait(0.5);
+        const engine::Vec3 angles = ufo.lastAngles();
+        EXPECT_NEAR(angles.x, -fb, 0.5f) << board.x << ", " << board.y;
+        EXPECT_EQ(angles.y, -90);
+        EXPECT_NEAR(angles.z, rl, 0.5f) << board.x << ", " << board.y;
+        const engine::Quat expected = engine::fromEuler(angles);
+        for (const engine::Vec3& axis : {engine::axis::right, engine::axis::up})
+            EXPECT_LT(glm::length(saucer.localRotation() * axis - expected * axis), 1e-4f);
+    }
+
+    // On screen, leaning right lowers the rim's right-hand end, and leaning left its left-hand end.
+    const auto rightEndLower = [&] {
+        std::vector<engine::Vec3> rim;
+        for (const engine::Vec3& local : {engine::Vec3{0.5f, 0, 0}, {-0.5f, 0, 0}, {0, 0, 0.5f}, {0, 0, -0.5f}})
+            rim.emplace_back(saucer.worldMatrix() * engine::Vec4(local, 1));
+        std::ranges::sort(rim, {}, [](const engine::Vec3& point) { return point.x; });
+        return rim.back().y < rim.front().y;
+    };
+    app.radio().tilt(10, 0);
+    app.wait(0.5);
+    EXPECT_TRUE(rightEndLower());
+    app.radio().tilt(-10, 0);
+    app.wait(0.5);
+    EXPECT_FALSE(rightEndLower());
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "games/toys/menu_toys.h"
 #include "games/toys/tilt_cursors.h"
 #include "scenes/kit/kit.h"
+#include "scenes/toys/saucer_card.h"
 #include "scenes/toys/toy_scenes.h"
 
 namespace scenes {
@@ -44,16 +45,18 @@ void wall(Object& box, Place place) {
     side.add<engine::Collider2D>(engine::shapes::Rectangle{{place.width, place.height}});
 }
 
-/// A ball pushed by the tilt, with a follower and a halo, and fields for its mass and drags.
+/// A ball pushed by the tilt, with a follower and a halo, and fields for its mass and drags below.
 void physicsBall(Object& card) {
-    constexpr float side = 340, thickness = 10;
+    constexpr float width = 344, height = 328, thickness = 10;
+    constexpr float fieldWidth = (width - theme::smallGap) / 2, secondColumn = 24 + fieldWidth + theme::smallGap;
+    constexpr float firstRow = 64 + height + theme::smallGap, secondRow = firstRow + theme::touch + theme::smallGap;
     kit::text(card, "ToyBall", kit::type::label, {24, 16, 320, 40});
-    Object& box = kit::holder(card, "BallBox", {24, 64, side, side});
+    Object& box = kit::holder(card, "BallBox", {24, 64, width, height});
     kit::box(box, theme::background, kit::inside(box), 12);
-    wall(box, {0, 0, side, thickness});
-    wall(box, {0, side - thickness, side, thickness});
-    wall(box, {0, 0, thickness, side});
-    wall(box, {side - thickness, 0, thickness, side});
+    wall(box, {0, 0, width, thickness});
+    wall(box, {0, height - thickness, width, thickness});
+    wall(box, {0, 0, thickness, height});
+    wall(box, {width - thickness, 0, thickness, height});
 
     Object& ball = disc(box, "toys/menu_ball", 2 * loadingRadius + 8);
     ball.name = "PushBall";
@@ -71,15 +74,15 @@ void physicsBall(Object& card) {
 
     auto& setter = card.add<games::RigidBodySetter>();
     setter.rb = body;
-    const auto field = [&](const char* words, void (games::RigidBodySetter::*set)(const std::string&), float top) {
-        auto& input = kit::inputField(card, words, {388, top, 392, theme::touch}, engine::TextKind::Number);
+    const auto field = [&](const char* words, void (games::RigidBodySetter::*set)(const std::string&), Place place) {
+        auto& input = kit::inputField(card, words, place, engine::TextKind::Number);
         input.submitted.add(engine::bind(setter, set));
     };
-    field("ToyMass", &games::RigidBodySetter::setMass, 64);
-    field("ToyDrag", &games::RigidBodySetter::setLinearDrag, 144);
-    field("ToySpinDrag", &games::RigidBodySetter::setAngularDrag, 224);
+    field("ToyMass", &games::RigidBodySetter::setMass, {24, firstRow, fieldWidth, theme::touch});
+    field("ToyDrag", &games::RigidBodySetter::setLinearDrag, {secondColumn, firstRow, fieldWidth, theme::touch});
+    field("ToySpinDrag", &games::RigidBodySetter::setAngularDrag, {24, secondRow, fieldWidth, theme::touch});
     kit::primaryButton(card, "ToyNod", engine::bind(ball.require<games::pushRigidBody>(), &games::pushRigidBody::nod),
-                       {388, 324, 392, 80});
+                       {secondColumn, secondRow, fieldWidth, theme::touch});
 }
 
 void buildLoadingBall(Object& ball) {
@@ -105,9 +108,9 @@ public:
 
 /// Balls roll along a shelf; each one that reaches the end makes the next at the start, and goes as it leaves.
 void loadingShelf(Object& card) {
-    constexpr float width = 560;
+    constexpr float width = 340;
     kit::text(card, "ToyLoading", kit::type::label, {24, 8, 320, 36});
-    Object& shelf = kit::holder(card, "Shelf", {220, 32, width, 72});
+    Object& shelf = kit::holder(card, "Shelf", {24, 40, width, 72});
     Object& floor = kit::box(shelf, theme::line, {0, 58, width, 12}, 6).object();
     floor.add<engine::Collider2D>(engine::shapes::Rectangle{{width, 12}}).friction = 1;
 
@@ -127,10 +130,13 @@ void loadingShelf(Object& card) {
 
 void buildPlayground(engine::Scene& scene) {
     const kit::Page page = kit::page(scene, "ToyPlayground", core::MasterManager::quitToMainMenu);
-    cursors(kit::card(page.body, {0, 0, 388, 576}));
-    physicsBall(kit::card(page.body, {412, 0, 804, 428}));
-    Object& loading = kit::card(page.body, {412, 452, 804, 124});
-    loadingShelf(loading);
+    // Three columns: the cursors over the loading shelf, the saucer, and the ball with its tuning.
+    constexpr float column = 388, tall = 576, cursorHeight = 428;
+    cursors(kit::card(page.body, {0, 0, column, cursorHeight}));
+    loadingShelf(kit::card(page.body, {0, cursorHeight + theme::gap, column, tall - cursorHeight - theme::gap}));
+    saucerCard(page.body, {column + theme::gap, 0, column, tall});
+    const float ballLeft = 2 * (column + theme::gap);
+    physicsBall(kit::card(page.body, {ballLeft, 0, kit::bodyPlace.width - ballLeft, tall}));
 }
 
 } // namespace scenes
