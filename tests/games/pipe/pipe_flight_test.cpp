@@ -131,9 +131,10 @@ TEST_F(PipeFlightTest, AShieldSmashesObstaclesAndItsExtraSpeedEndsBeforeItsInvin
     EXPECT_NEAR(player->velocity, speedAt(1.04f) + 2 * power.sheildExtraSpeed, 0.05f) << "two shields stack";
 
     engine::Collider3D& rock = thing("obstacle");
+    const engine::Handle<engine::Collider3D> smashed = rock;
     avatar->onTriggerEnter3D(rock);
     play("wait 0.02");
-    EXPECT_FALSE(rock.live()) << "smashed";
+    EXPECT_FALSE(smashed) << "smashed";
     EXPECT_LT(avatar->deathCountdown, 0);
 
     play("wait " + std::to_string(power.secondsToSlowDown));
