@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 
 namespace engine {
@@ -24,6 +25,23 @@ struct DrawingKey {
 
 /// A version that no drawing has had before.
 std::uint64_t newDrawingVersion();
+
+/// The version of a drawing that follows from a value alone: a new one whenever the value differs from the last.
+template <class Value>
+class DrawingVersion {
+public:
+    std::uint64_t of(const Value& value) {
+        if (!shown_ || !(*shown_ == value)) {
+            shown_ = value;
+            version_ = newDrawingVersion();
+        }
+        return version_;
+    }
+
+private:
+    std::optional<Value> shown_;
+    std::uint64_t version_ = 0;
+};
 
 struct LinePoint {
     Vec2 position;
