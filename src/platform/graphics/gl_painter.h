@@ -48,6 +48,11 @@ private:
 
         bool operator<(const LayerKey& other) const;
     };
+    /// A drawing kept as an image, and the parts of it that show, in its texels from the bottom left.
+    struct KeptLayer {
+        std::shared_ptr<Texture> texture;
+        std::vector<Rect> opaqueParts, translucentParts;
+    };
     static constexpr std::size_t cachedLayerPixels = 16'000'000;
     static constexpr std::size_t drawingsRemembered = 1024;
 
@@ -58,12 +63,12 @@ private:
     int piecesPerCorner(Rect box, float cornerRadius) const;
     void drawCrispGlyph(const TextBlock::Glyph& glyph, Vec2 pixel, float pixelSize, Premultiplied color);
     void drawScaledGlyph(const TextBlock::Glyph& glyph, Vec2 origin, float size, Premultiplied color);
-    std::shared_ptr<Texture> bakeLayer(Vec2 origin, glm::ivec2 size, const std::function<void(Painter&)>& paint);
+    KeptLayer bakeLayer(Vec2 origin, glm::ivec2 size, const std::function<void(Painter&)>& paint);
 
     Pictures& pictures_;
     std::array<FlatBatch, 2> batches_; ///< For the frame, and for a layer being baked.
     FlatBatch* batch_ = &batches_[0];
-    RecentCache<LayerKey, std::shared_ptr<Texture>> layers_{cachedLayerPixels};
+    RecentCache<LayerKey, KeptLayer> layers_{cachedLayerPixels};
     RecentCache<engine::DrawingKey, std::uint64_t> firstFrames_{drawingsRemembered}; ///< When each was first drawn.
     std::unique_ptr<QOpenGLFramebufferObject> layerTarget_;
     Vec2 layerOrigin_{0}; ///< Of the layer being baked, in the viewport's pixels.

@@ -2,6 +2,8 @@
 
 #include "engine/graphics/screen.h"
 
+#include <QImage>
+
 #include <tuple>
 
 namespace platform {
@@ -43,14 +45,17 @@ void GlPainter::drawCached(engine::DrawingKey key, Rect box, const std::function
                           toPixels_.origin.x - origin.x, toPixels_.origin.y - origin.y},
                          size};
     const auto cost = static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y);
-    const std::shared_ptr<Texture> texture = layers_.get(
+    const KeptLayer& kept = layers_.get(
         layer, [&] { return bakeLayer(origin, size, paint); }, cost);
-    batch_->setStyle({Shading::ExactTexels, texture});
-    batch_->image({{0, 0}, Vec2(size)}, {{1, 0}, {0, 1}, origin}, engine::colors::white);
+    for (const bool blend : {false, true}) {
+        for (const Rect& part : blend ? kept.translucentParts : kept.opaqueParts) {
+            batch_->setStyle({Shading::ExactTexels, kept.texture, blend});
+            batch_->image(part, {{1, 0}, {0, 1}, origin}, engine::colors::white);
+        }
+    }
 }
 
-std::shared_ptr<Texture> GlPainter::bakeLayer(Vec2 origin, glm::ivec2 size,
-                                              const std::function<void(Painter&)>& paint) {
+GlPainter::KeptLayer GlPainter::bakeLayer(Vec2 origin, glm::ivec2 size, const std::function<void(Painter&)>& paint) {
     const State outer = state_;
     batch_ = &batches_[1];
     layerOrigin_ = origin;
@@ -73,15 +78,20 @@ std::shared_ptr<Texture> GlPainter::bakeLayer(Vec2 origin, glm::ivec2 size,
     gl().glClearColor(0, 0, 0, 0);
     gl().glClear(GL_COLOR_BUFFER_BIT);
     batch_->flush({0, 0, size.x, size.y});
-    auto texture = std::make_shared<Texture>(QSize(size.x, size.y));
-    texture->copyFramebuffer({size.x, size.y});
+    KeptLayer kept{std::make_shared<Texture>(QSize(size.x, size.y))};
+    kept.texture->copyFramebuffer({size.x, size.y});
+    // Read back once, so that the clear cells of a sparse drawing cost nothing in each frame that shows it.
+    QImage pixels(size.x, size.y, QImage::Format_RGBA8888_Premultiplied);
+    for (int row = 0; row < size.y; ++row)
+        gl().glReadPixels(0, row, size.x, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixels.scanLine(row));
+    divideByCover(pixels, kept.opaqueParts, kept.translucentParts);
     gl().glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
     gl().glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
 
     batch_ = &batches_[0];
     layerOrigin_ = Vec2(0);
     setState(outer);
-    return texture;
+    return kept;
 }
 
 } // namespace platform
