@@ -4,12 +4,44 @@
 #include "engine/math/affine.h"
 #include "engine/math/color.h"
 
+#include <cstdint>
+#include <functional>
+#include <optional>
 #include <span>
 
 namespace engine {
 
 /// The name of a picture that is always there: a white dot that fades towards its rim.
 inline constexpr std::string_view softDot = "soft-dot";
+
+/// Names one drawing for `Painter::drawCached`: whose it is, and what it shows.
+struct DrawingKey {
+    const void* owner = nullptr;
+    /// Changes whenever what the owner draws changes; from `newDrawingVersion`, so that it never names two things.
+    std::uint64_t version = 0;
+
+    auto operator<=>(const DrawingKey&) const = default;
+};
+
+/// A version that no drawing has had before.
+std::uint64_t newDrawingVersion();
+
+/// The version of a drawing that follows from a value alone: a new one whenever the value differs from the last.
+template <class Value>
+class DrawingVersion {
+public:
+    std::uint64_t of(const Value& value) {
+        if (!shown_ || !(*shown_ == value)) {
+            shown_ = value;
+            version_ = newDrawingVersion();
+        }
+        return version_;
+    }
+
+private:
+    std::optional<Value> shown_;
+    std::uint64_t version_ = 0;
+};
 
 struct LinePoint {
     Vec2 position;
@@ -51,6 +83,13 @@ public:
     /// A band with flat ends whose outer edge has that radius; as wide as the radius, it is a slice of a pie.
     /// Degrees, clockwise from the top.
     virtual void drawArc(Vec2 centre, float radius, float width, float from, float sweep, Color color) = 0;
+
+    /// Paints what `paint` paints, all of it inside `box`. A painter may keep the result as an image and show that
+    /// again instead for as long as the key, the box and where the box lies in pixels stay the same. For drawings of
+    /// many shapes that seldom change.
+    virtual void drawCached(DrawingKey /*key*/, Rect /*box*/, const std::function<void(Painter&)>& paint) {
+        paint(*this);
+    }
 
     void fillCircle(Vec2 centre, float radius, Color color) {
         fillBox(Rect::around(centre, Vec2(2 * radius)), radius, color);

@@ -5,6 +5,7 @@
 
 #include <QOpenGLExtraFunctions>
 #include <QOpenGLShaderProgram>
+#include <QSize>
 
 #include <span>
 
@@ -32,12 +33,16 @@ void drawWholeViewport();
 class Texture {
 public:
     explicit Texture(const QImage& image);
+    /// Blank, to be filled by `copyFramebuffer`.
+    explicit Texture(QSize size);
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
     ~Texture();
 
     void bind() const;
     void write(QPoint corner, const QImage& image);
+    /// Copies the bottom left of the framebuffer that is bound for reading, whose rows count from the bottom.
+    void copyFramebuffer(QSize size);
     /// Makes it tile, and stay calm when seen from afar.
     void repeatWithMipmaps();
 

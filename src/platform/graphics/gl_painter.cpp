@@ -31,7 +31,8 @@ void GlPainter::begin(QRect viewport) {
 void GlPainter::setState(const State& state) {
     state_ = state;
     const float scale = static_cast<float>(viewport_.width()) / engine::screenSize.x;
-    toPixels_ = {state.toScreen.xAxis * scale, state.toScreen.yAxis * scale, state.toScreen.origin * scale};
+    toPixels_ = {state.toScreen.xAxis * scale, state.toScreen.yAxis * scale,
+                 state.toScreen.origin * scale - layerOrigin_};
     pixelsPerUnit_ = {glm::length(toPixels_.xAxis), glm::length(toPixels_.yAxis)};
     magnification_ = std::sqrt(pixelsPerUnit_.x * pixelsPerUnit_.y);
     constexpr float slightestTurn = 1e-4f;
@@ -41,7 +42,8 @@ void GlPainter::setState(const State& state) {
     const Rect clip = state.clip.intersection(engine::screenRect);
     const glm::ivec2 low = glm::round(clip.min / engine::screenSize * extent);
     const glm::ivec2 high = glm::round(clip.max / engine::screenSize * extent);
-    batch_.setClip(clip.empty() ? QRect() : QRect(low.x, low.y, high.x - low.x, high.y - low.y));
+    const glm::ivec2 shift(layerOrigin_);
+    batch_->setClip(clip.empty() ? QRect() : QRect(low.x - shift.x, low.y - shift.y, high.x - low.x, high.y - low.y));
 }
 
 /// Circles are left where they are: they have no straight edge to keep sharp, and should glide.
@@ -82,7 +84,7 @@ void GlPainter::fillGradient(Rect box, float cornerRadius, Color top, Color bott
     box = snapped(box, cornerRadius);
     const engine::Affine toLocal = toPixels_.inverse();
     const Vec2 slope = Vec2(toLocal.xAxis.y, toLocal.yAxis.y) / box.height();
-    shapes::fillStrip(batch_, outlineOf(box, cornerRadius, piecesPerCorner(box, cornerRadius)),
+    shapes::fillStrip(*batch_, outlineOf(box, cornerRadius, piecesPerCorner(box, cornerRadius)),
                       {bottom * state_.tint, top * state_.tint, toPixels_(box.min), slope});
 }
 
@@ -95,7 +97,7 @@ void GlPainter::strokeBox(Rect box, float cornerRadius, float width, Color color
     if (inner.empty())
         return fillBox(box, cornerRadius, color);
     const int pieces = piecesPerCorner(outer, cornerRadius);
-    shapes::fillBetween(batch_, outlineOf(outer, cornerRadius, pieces),
+    shapes::fillBetween(*batch_, outlineOf(outer, cornerRadius, pieces),
                         outlineOf(inner, fitted(cornerRadius, outer) - width, pieces), color * state_.tint);
 }
 
@@ -112,7 +114,7 @@ void GlPainter::drawTaperedLine(std::span<const engine::LinePoint> points) {
     line.reserve(points.size());
     for (const auto& [position, width, color] : points)
         line.push_back({toPixels_(position), width * magnification_, color * state_.tint});
-    shapes::strokeLine(batch_, line);
+    shapes::strokeLine(*batch_, line);
 }
 
 void GlPainter::fillPolygon(std::span<const Vec2> corners, Color color) {
@@ -120,7 +122,7 @@ void GlPainter::fillPolygon(std::span<const Vec2> corners, Color color) {
         return;
     std::vector<Vec2> outline(corners.size());
     std::ranges::transform(corners, outline.begin(), toPixels_);
-    shapes::fillPolygon(batch_, outline, color * state_.tint);
+    shapes::fillPolygon(*batch_, outline, color * state_.tint);
 }
 
 void GlPainter::drawArc(Vec2 centre, float radius, float width, float from, float sweep, Color color) {
@@ -137,10 +139,10 @@ void GlPainter::drawArc(Vec2 centre, float radius, float width, float from, floa
         outline[outline.size() - 1 - i] = toPixels_(centre + ray * innerRadius);
     }
     if (innerRadius * magnification_ >= 1)
-        return shapes::fillStrip(batch_, outline, {color * state_.tint});
+        return shapes::fillStrip(*batch_, outline, {color * state_.tint});
     outline.resize(pieces + 1);
     outline.push_back(toPixels_(centre));
-    shapes::fillPolygon(batch_, outline, color * state_.tint);
+    shapes::fillPolygon(*batch_, outline, color * state_.tint);
 }
 
 } // namespace platform

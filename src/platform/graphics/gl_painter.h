@@ -5,6 +5,10 @@
 #include "platform/graphics/glyph_atlas.h"
 #include "platform/graphics/pictures.h"
 
+#include <QOpenGLFramebufferObject>
+
+#include <array>
+
 namespace platform {
 
 /// Paints with OpenGL. Shapes are triangles with feathered edges; glyphs and pictures are baked at the size at which
@@ -19,7 +23,7 @@ public:
 
     /// Starts a frame in which the screen fills the viewport. Nothing shows before `end`.
     void begin(QRect viewport);
-    void end() { batch_.flush(viewport_); }
+    void end() { batch_->flush(viewport_); }
 
     const State& state() const override { return state_; }
     void setState(const State& state) override;
@@ -32,8 +36,26 @@ public:
     void drawTaperedLine(std::span<const engine::LinePoint> points) override;
     void fillPolygon(std::span<const Vec2> corners, Color color) override;
     void drawArc(Vec2 centre, float radius, float width, float from, float sweep, Color color) override;
+    void drawCached(engine::DrawingKey key, Rect box, const std::function<void(Painter&)>& paint) override;
 
 private:
+    /// What a kept drawing was made of: the same key and box, mapped onto the same pixels.
+    struct LayerKey {
+        engine::DrawingKey drawing;
+        std::array<float, 4> box;
+        std::array<float, 6> toLayer; ///< The map from local units to the layer's pixels.
+        glm::ivec2 size;
+
+        bool operator<(const LayerKey& other) const;
+    };
+    /// A drawing kept as an image, and the parts of it that show, in its texels from the bottom left.
+    struct KeptLayer {
+        std::shared_ptr<Texture> texture;
+        std::vector<Rect> opaqueParts, translucentParts;
+    };
+    static constexpr std::size_t cachedLayerPixels = 16'000'000;
+    static constexpr std::size_t drawingsRemembered = 1024;
+
     static constexpr int textSizesAtRest = 16;
 
     Rect snapped(Rect box, float cornerRadius) const;
@@ -41,9 +63,15 @@ private:
     int piecesPerCorner(Rect box, float cornerRadius) const;
     void drawCrispGlyph(const TextBlock::Glyph& glyph, Vec2 pixel, float pixelSize, Premultiplied color);
     void drawScaledGlyph(const TextBlock::Glyph& glyph, Vec2 origin, float size, Premultiplied color);
+    KeptLayer bakeLayer(Vec2 origin, glm::ivec2 size, const std::function<void(Painter&)>& paint);
 
     Pictures& pictures_;
-    FlatBatch batch_;
+    std::array<FlatBatch, 2> batches_; ///< For the frame, and for a layer being baked.
+    FlatBatch* batch_ = &batches_[0];
+    RecentCache<LayerKey, KeptLayer> layers_{cachedLayerPixels};
+    RecentCache<engine::DrawingKey, std::uint64_t> firstFrames_{drawingsRemembered}; ///< When each was first drawn.
+    std::unique_ptr<QOpenGLFramebufferObject> layerTarget_;
+    Vec2 layerOrigin_{0}; ///< Of the layer being baked, in the viewport's pixels.
     Typesetter typesetter_;
     GlyphAtlas glyphs_;
     BakePolicy textPolicy_{textSizesAtRest};

@@ -35,16 +35,16 @@ void GlPainter::drawPicture(std::string_view picture, Rect box, Color tint) {
     const Rect texels{Vec2(border), baked->size + border};
     Affine placement = toPixels_ * stretch(texels, box);
     if (!upright_ || baked->size != pixels) {
-        batch_.setStyle({Shading::SmoothTexels, baked->texture});
-        return batch_.image(texels.grown(border), placement, tint);
+        batch_->setStyle({Shading::SmoothTexels, baked->texture});
+        return batch_->image(texels.grown(border), placement, tint);
     }
 
     placement = {{glm::sign(placement.xAxis.x), 0}, {0, glm::sign(placement.yAxis.y)}, {}};
     placement.origin = glm::floor(toPixels_(box).min + 0.5f + noise) - placement(texels).min;
     const auto draw = [&](const std::vector<Rect>& parts, bool blend) {
         for (const Rect& part : parts) {
-            batch_.setStyle({Shading::ExactTexels, baked->texture, blend});
-            batch_.image({part.min + border, part.max + border}, placement, tint);
+            batch_->setStyle({Shading::ExactTexels, baked->texture, blend});
+            batch_->image({part.min + border, part.max + border}, placement, tint);
         }
     };
     draw(baked->opaqueParts, tint.a < 1);
@@ -87,8 +87,8 @@ void GlPainter::drawCrispGlyph(const TextBlock::Glyph& glyph, Vec2 pixel, float 
     const auto [pixels, texels] = glyphs_.get(typesetter_, glyph, pixelSize, phase);
     if (pixels.empty())
         return;
-    batch_.setStyle({Shading::ExactTexels, glyphs_.texture()});
-    batch_.image(texels, stretch(texels, {origin + pixels.min, origin + pixels.max}), color);
+    batch_->setStyle({Shading::ExactTexels, glyphs_.texture()});
+    batch_->image(texels, stretch(texels, {origin + pixels.min, origin + pixels.max}), color);
 }
 
 void GlPainter::drawScaledGlyph(const TextBlock::Glyph& glyph, Vec2 origin, float size, Premultiplied color) {
@@ -98,8 +98,8 @@ void GlPainter::drawScaledGlyph(const TextBlock::Glyph& glyph, Vec2 origin, floa
         return;
     const float scale = size / bakedSize;
     const Rect box{origin + pixels.min * scale, origin + pixels.max * scale};
-    batch_.setStyle({Shading::SmoothTexels, glyphs_.texture()});
-    batch_.image(texels, toPixels_ * stretch(texels, box), color);
+    batch_->setStyle({Shading::SmoothTexels, glyphs_.texture()});
+    batch_->image(texels, toPixels_ * stretch(texels, box), color);
 }
 
 } // namespace platform

@@ -52,8 +52,22 @@ void addPart(std::vector<engine::Rect>& parts, engine::Rect strip) {
     parts.push_back(strip);
 }
 
-/// Software drivers pay for every pixel, and more for blending it: find what can be skipped and what is opaque.
-void divide(const QImage& image, BakedPicture& baked) {
+BakedPicture bake(QSvgRenderer& svg, QSize size) {
+    constexpr int border = BakedPicture::border;
+    const QImage image = render(svg, size);
+    BakedPicture baked{std::make_shared<Texture>(image.copy(image.rect().adjusted(-border, -border, border, border))),
+                       {size.width(), size.height()}};
+    if (size.width() * size.height() >= smallestToDivide)
+        divideByCover(image, baked.opaqueParts, baked.translucentParts);
+    else
+        baked.translucentParts.push_back({{}, baked.size});
+    return baked;
+}
+
+} // namespace
+
+void divideByCover(const QImage& image, std::vector<engine::Rect>& opaque, std::vector<engine::Rect>& translucent) {
+    const engine::Vec2 size(image.width(), image.height());
     const auto cover = [&](int x, int y) { return coverOf(image, QRect(x, y, cellSide, cellSide) & image.rect()); };
     for (int y = 0; y < image.height(); y += cellSide) {
         for (int start = 0, end = 0; start < image.width(); start = end) {
@@ -62,25 +76,11 @@ void divide(const QImage& image, BakedPicture& baked) {
                 end += cellSide;
             while (end < image.width() && cover(end, y) == kind);
             if (kind != Cover::None)
-                addPart(kind == Cover::Full ? baked.opaqueParts : baked.translucentParts,
-                        {{start, y}, glm::min(engine::Vec2(end, y + cellSide), baked.size)});
+                addPart(kind == Cover::Full ? opaque : translucent,
+                        {{start, y}, glm::min(engine::Vec2(end, y + cellSide), size)});
         }
     }
 }
-
-BakedPicture bake(QSvgRenderer& svg, QSize size) {
-    constexpr int border = BakedPicture::border;
-    const QImage image = render(svg, size);
-    BakedPicture baked{std::make_shared<Texture>(image.copy(image.rect().adjusted(-border, -border, border, border))),
-                       {size.width(), size.height()}};
-    if (size.width() * size.height() >= smallestToDivide)
-        divide(image, baked);
-    else
-        baked.translucentParts.push_back({{}, baked.size});
-    return baked;
-}
-
-} // namespace
 
 const BakedPicture* Pictures::baked(std::string_view name, engine::Vec2 pixels, std::uint64_t frame) {
     Source* found = source(name);

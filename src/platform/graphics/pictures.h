@@ -21,6 +21,10 @@ struct BakedPicture {
     std::vector<engine::Rect> opaqueParts, translucentParts;
 };
 
+/// Software drivers pay for every pixel, and more for blending it: finds, in cells, what can be skipped and what is
+/// opaque. The parts are in pixels from the image's first row; only their alpha is looked at.
+void divideByCover(const QImage& image, std::vector<engine::Rect>& opaque, std::vector<engine::Rect>& translucent);
+
 /// The SVG art by name, baked on demand. A picture that cannot be read logs one error and gives null.
 class Pictures {
 public:

@@ -21,14 +21,20 @@ constexpr float ballCore = 3; ///< What must stay in the circle: about the ball'
 class Dial : public engine::Widget {
 public:
     void paint(engine::Painter& painter) const override {
-        constexpr float lineWidth = 1.3f;
-        painter.fillCircle({}, fieldRadius - 1, theme::card);
-        for (const float share : {1 / 3.0f, 2 / 3.0f})
-            painter.strokeCircle({}, fieldRadius * share, lineWidth, theme::control);
-        for (const Vec2& end : {Vec2(fieldRadius - 2 * rimWidth, 0), Vec2(0, fieldRadius - 2 * rimWidth)})
-            painter.drawLine(-end, end, lineWidth, theme::control);
-        painter.strokeCircle({}, fieldRadius, rimWidth, color);
+        const engine::Rect box = engine::Rect::around({}, Vec2(2 * fieldRadius));
+        painter.drawCached({this, version_.of(color)}, box, [this](engine::Painter& onto) {
+            constexpr float lineWidth = 1.3f;
+            onto.fillCircle({}, fieldRadius - 1, theme::card);
+            for (const float share : {1 / 3.0f, 2 / 3.0f})
+                onto.strokeCircle({}, fieldRadius * share, lineWidth, theme::control);
+            for (const Vec2& end : {Vec2(fieldRadius - 2 * rimWidth, 0), Vec2(0, fieldRadius - 2 * rimWidth)})
+                onto.drawLine(-end, end, lineWidth, theme::control);
+            onto.strokeCircle({}, fieldRadius, rimWidth, color);
+        });
     }
+
+private:
+    mutable engine::DrawingVersion<engine::Color> version_; ///< Only the rim's colour changes.
 };
 
 /// Keeps the width of its line whatever its scale, and loses its fill while it is large or the ball is outside.

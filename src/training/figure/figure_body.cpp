@@ -128,6 +128,10 @@ private:
 } // namespace
 
 void FigureBody::paint(engine::Painter& painter) const {
+    paintCached(painter, [this](engine::Painter& onto) { draw(onto); });
+}
+
+void FigureBody::draw(engine::Painter& painter) const {
     BodyDrawing(view(), painter).draw();
 }
 

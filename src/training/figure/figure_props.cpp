@@ -33,6 +33,10 @@ void fillShadow(engine::Painter& painter, const FigureView& view, Vec2 middle, f
 } // namespace
 
 void FigureBoard::paint(engine::Painter& painter) const {
+    paintCached(painter, [this](engine::Painter& onto) { draw(onto); });
+}
+
+void FigureBoard::draw(engine::Painter& painter) const {
     const FigureView& figure = view();
     const Vec2 board = figure.stage().boards.at(index);
     const auto layer = [&](float depth, Color color) {
@@ -49,6 +53,10 @@ void FigureBoard::paint(engine::Painter& painter) const {
 }
 
 void FigureChair::paint(engine::Painter& painter) const {
+    paintCached(painter, [this](engine::Painter& onto) { draw(onto); });
+}
+
+void FigureChair::draw(engine::Painter& painter) const {
     const FigureView& figure = view();
     const Vec2 origin = figure.stage().chair, ahead = figure.stage().chairFacing;
     const auto at = [&](float across, float height, float forward) {

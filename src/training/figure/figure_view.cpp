@@ -13,6 +13,9 @@ constexpr float lookDown = 0.2f;
 } // namespace
 
 void FigureView::show(const Pose& pose, const Stage& stage) {
+    if (pose == pose_ && stage == stage_)
+        return;
+    version_ = engine::newDrawingVersion();
     pose_ = pose;
     stage_ = stage;
     skeleton_ = {pose, stage};
@@ -39,6 +42,13 @@ Vec2 FigureView::placeOf(core::bodyPartsEnum part) const {
     const std::array<Vec3, core::bodyPartCount> joints{right.ankle, left.ankle, right.knee,    left.knee,
                                                        right.hip,   left.hip,   skeleton_.head};
     return project(joints[core::indexOf(part)]);
+}
+
+void FigurePart::paintCached(engine::Painter& painter, const std::function<void(engine::Painter&)>& draw) const {
+    // Hands and feet may reach a little past the area.
+    constexpr float reach = 0.1f;
+    const engine::Rect box = area().rect();
+    painter.drawCached({this, view().version()}, box.grown(reach * std::max(box.width(), box.height())), draw);
 }
 
 } // namespace training

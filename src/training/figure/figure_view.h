@@ -14,6 +14,8 @@ public:
     const Pose& pose() const { return pose_; }
     const Stage& stage() const { return stage_; }
     const Skeleton& skeleton() const { return skeleton_; }
+    /// Changes whenever the figure is shown otherwise.
+    std::uint64_t version() const { return version_; }
 
     /// Local units to a centimetre.
     float magnification() const;
@@ -29,17 +31,23 @@ private:
     Stage stage_;
     Skeleton skeleton_;
     engine::Vec2 screenRight_{1, 0}; ///< On the floor, as (x, z).
+    std::uint64_t version_ = engine::newDrawingVersion();
 };
 
 /// Draws one thing of the `FigureView` on its parent object, whose area it must share.
 class FigurePart : public engine::Widget {
 protected:
     const FigureView& view() const { return object().parent()->require<FigureView>(); }
+    /// Through an image that is kept while the figure stands still, as thumbnails mostly do.
+    void paintCached(engine::Painter& painter, const std::function<void(engine::Painter&)>& draw) const;
 };
 
 class FigureBody : public FigurePart {
 public:
     void paint(engine::Painter& painter) const override;
+
+private:
+    void draw(engine::Painter& painter) const;
 };
 
 class FigureBoard : public FigurePart {
@@ -47,11 +55,17 @@ public:
     std::size_t index = 0; ///< In `Stage::boards`.
 
     void paint(engine::Painter& painter) const override;
+
+private:
+    void draw(engine::Painter& painter) const;
 };
 
 class FigureChair : public FigurePart {
 public:
     void paint(engine::Painter& painter) const override;
+
+private:
+    void draw(engine::Painter& painter) const;
 };
 
 } // namespace training

@@ -29,6 +29,7 @@ struct Pose {
     engine::Vec2 tilt;                 ///< Of the boards: degrees down to the right and forward.
 
     void add(const Pose& change, float share);
+    bool operator==(const Pose&) const = default;
 };
 
 /// Where the equipment stands, as (x, z) on the floor, and how it is all seen.
@@ -40,6 +41,8 @@ struct Stage {
     float turn = 0;                  ///< Degrees. At 0 the figure is the viewer's mirror image; at 90 it faces right.
     float zoom = 1;
     float centre = 0; ///< Centimetres right of the origin, as seen, that lie in the middle of the picture.
+
+    bool operator==(const Stage&) const = default;
 };
 
 /// An exercise as the figure shows it: a pose, and how it moves about that pose in each round.

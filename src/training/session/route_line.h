@@ -16,6 +16,9 @@ public:
 private:
     std::vector<engine::Vec2> points_;
     float width_ = 0;
+    int routesShown_ = 0;
+    /// The route is long and seldom changes: it is drawn through a kept image.
+    mutable engine::DrawingVersion<std::pair<engine::Color, int>> version_;
 };
 
 } // namespace training
