@@ -6,7 +6,7 @@
 #include <array>
 #include <bit>
 #include <map>
-#include <optional>
+#include <set>
 #include <variant>
 
 namespace Marblo::ReplayCodec {
@@ -163,7 +163,7 @@ private:
     void library() {
         const std::int32_t id = i32();
         text();
-        if (!libraries_.emplace(id, true).second)
+        if (!libraries_.insert(id).second)
             fail(fmt::format("library {} is declared twice", id));
     }
     void knownLibrary() {
@@ -359,7 +359,7 @@ private:
     std::string_view bytes_;
     std::size_t at_ = 0;
     std::int32_t root_ = 0;
-    std::map<std::int32_t, bool> libraries_;
+    std::set<std::int32_t> libraries_;
     std::map<std::int32_t, const ClassShape*> shapes_;
     std::map<std::int32_t, Object> objects_;
 };

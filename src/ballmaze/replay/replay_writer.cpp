@@ -13,8 +13,19 @@ using namespace ReplayFormat;
 struct Member {
     const char* name;
     MemberKind kind;
+    Primitive primitive = Primitive::Int32;
     const char* className = nullptr; ///< For class members.
 };
+
+Member intMember(const char* name) {
+    return {name, MemberKind::Primitive, Primitive::Int32};
+}
+Member floatMember(const char* name) {
+    return {name, MemberKind::Primitive, Primitive::Single};
+}
+Member classMember(const char* name, const char* className) {
+    return {name, MemberKind::Class, Primitive::Int32, className};
+}
 
 /// Appends records and hands out object ids in the format's customary order: one counter, positive for the
 /// objects it schedules, negative for value records written inline.
@@ -64,7 +75,7 @@ public:
             u8(static_cast<std::uint8_t>(member.kind));
         for (const Member& member : members) {
             if (member.kind == MemberKind::Primitive)
-                u8(static_cast<std::uint8_t>(*member.className == 'i' ? Primitive::Int32 : Primitive::Single));
+                u8(static_cast<std::uint8_t>(member.primitive));
             else if (member.kind == MemberKind::Class)
                 classType(member.className);
         }
@@ -83,15 +94,8 @@ private:
     std::map<std::string, std::int32_t, std::less<>> described_;
 };
 
-// Primitive members carry their kind in `className`: "i" for int32, "f" for float32.
-constexpr const char* kInt = "i";
-constexpr const char* kFloat = "f";
-
 void vector3(GraphWriter& out, const SerializableVector3& v) {
-    out.classStart(out.valueId(), "Marblo.SerializableVector3",
-                   {{"x", MemberKind::Primitive, kFloat},
-                    {"y", MemberKind::Primitive, kFloat},
-                    {"z", MemberKind::Primitive, kFloat}});
+    out.classStart(out.valueId(), "Marblo.SerializableVector3", {floatMember("x"), floatMember("y"), floatMember("z")});
     out.f32(v.x);
     out.f32(v.y);
     out.f32(v.z);
@@ -99,28 +103,23 @@ void vector3(GraphWriter& out, const SerializableVector3& v) {
 
 void quaternion(GraphWriter& out, const SerializableQuaternion& q) {
     out.classStart(out.valueId(), "Marblo.SerializableQuaternion",
-                   {{"x", MemberKind::Primitive, kFloat},
-                    {"y", MemberKind::Primitive, kFloat},
-                    {"z", MemberKind::Primitive, kFloat},
-                    {"w", MemberKind::Primitive, kFloat}});
+                   {floatMember("x"), floatMember("y"), floatMember("z"), floatMember("w")});
     for (const float component : {q.x, q.y, q.z, q.w})
         out.f32(component);
 }
 
 void vector2(GraphWriter& out, const SerializableVector2& v) {
-    out.classStart(out.valueId(), "Marblo.SerializableVector2",
-                   {{"x", MemberKind::Primitive, kFloat}, {"y", MemberKind::Primitive, kFloat}});
+    out.classStart(out.valueId(), "Marblo.SerializableVector2", {floatMember("x"), floatMember("y")});
     out.f32(v.x);
     out.f32(v.y);
 }
 
 void positionEntry(GraphWriter& out, std::int32_t id, const PositionDataEntry& entry) {
     out.classStart(id, "Marblo.PositionDataEntry",
-                   {{"timestamp", MemberKind::Primitive, kInt},
-                    {"position", MemberKind::Class, "Marblo.SerializableVector3"},
-                    {"rotation", MemberKind::Class, "Marblo.SerializableQuaternion"},
-                    {"velocity", MemberKind::Class, "Marblo.SerializableVector3"},
-                    {"angularVelocity", MemberKind::Class, "Marblo.SerializableVector3"}});
+                   {intMember("timestamp"), classMember("position", "Marblo.SerializableVector3"),
+                    classMember("rotation", "Marblo.SerializableQuaternion"),
+                    classMember("velocity", "Marblo.SerializableVector3"),
+                    classMember("angularVelocity", "Marblo.SerializableVector3")});
     out.i32(entry.timestamp);
     vector3(out, entry.position);
     quaternion(out, entry.rotation);
@@ -130,8 +129,7 @@ void positionEntry(GraphWriter& out, std::int32_t id, const PositionDataEntry& e
 
 void inputEntry(GraphWriter& out, std::int32_t id, const InputDataEntry& entry) {
     out.classStart(id, "Marblo.InputDataEntry",
-                   {{"timestamp", MemberKind::Primitive, kInt},
-                    {"playerInputVector", MemberKind::Class, "Marblo.SerializableVector2"}});
+                   {intMember("timestamp"), classMember("playerInputVector", "Marblo.SerializableVector2")});
     out.i32(entry.timestamp);
     vector2(out, entry.playerInputVector);
 }
@@ -176,9 +174,9 @@ std::string Write(const ReplayData& replay) {
 
     out.classStart(rootId, "Marblo.ReplayData",
                    {{"mapId", MemberKind::String},
-                    {"mapHash", MemberKind::Primitive, kInt},
-                    {"positionData", MemberKind::Class, "Marblo.PositionDataEntry[]"},
-                    {"inputData", MemberKind::Class, "Marblo.InputDataEntry[]"}});
+                    intMember("mapHash"),
+                    classMember("positionData", "Marblo.PositionDataEntry[]"),
+                    classMember("inputData", "Marblo.InputDataEntry[]")});
     out.record(Record::String);
     out.i32(out.scheduleId());
     out.text(replay.mapId);
