@@ -7,6 +7,7 @@
 #include <bit>
 #include <map>
 #include <set>
+#include <unordered_map>
 #include <variant>
 
 namespace Marblo::ReplayCodec {
@@ -361,7 +362,7 @@ private:
     std::int32_t root_ = 0;
     std::set<std::int32_t> libraries_;
     std::map<std::int32_t, const ClassShape*> shapes_;
-    std::map<std::int32_t, Object> objects_;
+    std::unordered_map<std::int32_t, Object> objects_;
 };
 
 } // namespace
