@@ -9,8 +9,9 @@
 /// few record kinds and the six classes of a replay are known; anything else is refused.
 namespace Marblo::ReplayCodec {
 
-/// Streams beyond this are refused before they are read; a full replay of 6000 samples and inputs is under 1 MiB.
-inline constexpr std::size_t kMaxStreamBytes = 16u << 20;
+/// Streams beyond this are refused before they are read. A full replay of 6000 samples and inputs is under 1 MiB, and
+/// this keeps what the most repetitive stream can unfold into (an array of references to one entry) to tens of MiB.
+inline constexpr std::size_t kMaxStreamBytes = 4u << 20;
 
 /// Lays the graph out in the format's customary order, byte for byte as other writers do: classes described at their
 /// first instance, value records inline, entries referenced from their arrays and written after them.
