@@ -25,22 +25,30 @@ using engine::Object;
 /// Far enough that the largest map, framed whole, stays clear, while the far sea fades into the sky.
 constexpr float menuFogStart = 50, menuFogEnd = 130;
 
-/// Fog veils the far backdrop in the menus; in play the board is near and the backdrop hidden, so it is switched off
-/// and spares a software driver its cost.
-class FogOutsidePlay : public engine::Component {
+/// How the sea of the backdrop looks in the sun: play hides the islands, and the open water stays, for the cost of a
+/// clear.
+constexpr Color openWater = Color::hex(0x6FB8D8), haze = Color::hex(0xD8ECF7), highSky = Color::hex(0x4E9FE0);
+
+/// Fog veils the far backdrop in the menus. In play the board is near and the islands hidden, so the fog is switched
+/// off, which spares a software driver its cost, and the board floats over open water.
+class AirOutsidePlay : public engine::Component {
 public:
     void onUpdate() override {
-        if (auto* environment = object().get<engine::Environment>(); environment && Marblo::CommonData::mainGame)
-            environment->fog.enabled = !Marblo::CommonData::mainGame->isGameRunning();
+        auto* environment = object().get<engine::Environment>();
+        if (!environment || !Marblo::CommonData::mainGame)
+            return;
+        const bool playing = Marblo::CommonData::mainGame->isGameRunning();
+        environment->fog.enabled = !playing;
+        environment->sky.horizon = playing ? openWater : haze;
     }
 };
 
 Marblo::CameraController& addCamera(engine::Scene& scene) {
     engine::Camera& camera = kit::camera3D(scene, {0, 8, -10}, {0, 0, 0}, 50);
     auto& environment = camera.object().add<engine::Environment>();
-    environment.sky = {true, Color::hex(0x4E9FE0), Color::hex(0xD8ECF7)};
-    environment.fog = {true, Color::hex(0xD8ECF7), menuFogStart, menuFogEnd};
-    camera.object().add<FogOutsidePlay>();
+    environment.sky = {true, highSky, haze};
+    environment.fog = {true, haze, menuFogStart, menuFogEnd};
+    camera.object().add<AirOutsidePlay>();
     auto& controller = camera.object().add<Marblo::CameraController>();
     // Steeper than the default, so that the walls in front never hide the marble.
     controller.ViewAngle = -62;
