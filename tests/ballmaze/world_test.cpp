@@ -2,6 +2,7 @@
 #include "ballmaze/menus/level_finished.h"
 #include "ballmaze/menus/level_select.h"
 #include "ballmaze/menus/settings_menu.h"
+#include "engine/graphics/mesh_view.h"
 #include "engine/scene/time.h"
 #include "engine/ui/control.h"
 
@@ -280,6 +281,41 @@ TEST_F(World, AMenuTooWideForTheScreenShrinksEvenly) {
 TEST_F(World, TimesShowThreeDecimalsInTheDevicesFormat) {
     EXPECT_EQ(StringHelper::FormatTime(12345), engine::locale().localized("12.345"));
     EXPECT_EQ(StringHelper::FormatTime(0), engine::locale().localized("0.000"));
+}
+
+/// The triangles of the merged map that stand upright in the plane x = `x`, which no slab of it should keep where it
+/// meets a neighbour.
+int uprightTrianglesAt(const engine::Object& holder, float x) {
+    int count = 0;
+    for (const engine::Object* part : holder.children()) {
+        const engine::Mesh& mesh = *part->get<engine::MeshView>()->mesh;
+        for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+            bool inPlane = true;
+            for (std::size_t k = 0; k < 3; ++k)
+                inPlane = inPlane && std::abs(mesh.positions[mesh.indices[i + k]].x - x) < 1e-4f;
+            count += inPlane;
+        }
+    }
+    return count;
+}
+
+TEST_F(World, MergingLeavesOutOnlyTheSlabSidesThatMeetALastingNeighbour) {
+    // Turned slabs meet at x = 0.5; the one at x = 3 lies against a tile that breaks away, and keeps its side.
+    for (int turns = 0; turns < 4; ++turns) {
+        world().DisposeWorld();
+        MapElement turned = at("Floor", 0, 0);
+        turned.orientation = turns;
+        world().PlaceTile(turned);
+        world().PlaceTile(at("Start", 1, 0));
+        world().PlaceTile(at("Floor", 3, 0));
+        world().PlaceTile(at("Breakable", 4, 0));
+        runFrames(1);
+        world().MergeMeshes();
+        ASSERT_TRUE(world().AreMeshesMerged());
+        EXPECT_EQ(uprightTrianglesAt(*world().mergedMeshHolder, 0.5f), 0) << turns << " quarter turns";
+        EXPECT_EQ(uprightTrianglesAt(*world().mergedMeshHolder, -0.5f), 2) << turns << " quarter turns";
+        EXPECT_EQ(uprightTrianglesAt(*world().mergedMeshHolder, 3.5f), 2);
+    }
 }
 
 } // namespace

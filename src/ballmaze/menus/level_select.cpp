@@ -1,5 +1,7 @@
 #include "ballmaze/menus/level_select.h"
 
+#include "ballmaze/ball/camera_controller.h"
+#include "ballmaze/ball/camera_framing.h"
 #include "ballmaze/menus/gameplay.h"
 #include "ballmaze/menus/main_menu.h"
 #include "ballmaze/shell/common_data.h"
@@ -14,6 +16,15 @@
 #include <algorithm>
 
 namespace Marblo {
+namespace {
+
+/// The screen beside the list card, below the row of the top buttons, in screen points from the bottom left.
+const engine::Rect besideTheList{{464, 20}, {1256, 616}};
+/// Tiles reach from a unit below the grid to the top of the goal's flag.
+constexpr float tilesBottom = -1, tilesTop = 1.2f;
+constexpr float halfCell = 0.5f;
+
+} // namespace
 
 std::string readTextResource(const std::string& name) {
     for (const char* extension : {".json", ".txt"})
@@ -90,6 +101,26 @@ ExitResult BaseLevelSelect::Cleanup() {
     return std::nullopt;
 }
 
+void BaseLevelSelect::previewWholeMap() const {
+    GameWorld* world = CommonData::gameWorld.get();
+    CameraController* controller = CommonData::mainCamera.get();
+    const auto* camera = controller ? controller->object().getInChildren<engine::Camera>() : nullptr;
+    if (!world || !camera || world->worldMap.elements.Count() == 0)
+        return;
+    const engine::Vec3 first = world->worldMap.elements.Values.front().position;
+    engine::Bounds map{first, first};
+    for (const MapElement& element : world->worldMap.elements.Values)
+        map = map.including(element.position);
+    map.min += engine::Vec3(-halfCell, tilesBottom, -halfCell);
+    map.max += engine::Vec3(halfCell, tilesTop, halfCell);
+    const engine::Vec3 back = controller->offsetDirection();
+    engine::View view = camera->view();
+    view.rotation = engine::lookRotation(-back, CameraController::kUpVector);
+    const engine::Vec3 standAt = framingPosition(view, map, besideTheList);
+    // The menu camera stands its view distance back from the point it is given.
+    controller->MoveCameraTo(standAt - controller->ViewDistance * back);
+}
+
 void BaseLevelSelect::report(const std::string& message) {
     core::ManagerScript::logcatError(message);
     manager->PushState(std::make_unique<BasicDialog>(message));
@@ -162,6 +193,7 @@ void LevelSelect::LoadLevelByIndex(int index) {
     world.DisposeWorld();
     world.SpawnWorld(currentLevel);
     lastLoadedMapId = index;
+    previewWholeMap();
 }
 
 } // namespace Marblo

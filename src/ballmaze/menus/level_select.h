@@ -58,6 +58,8 @@ public:
 protected:
     /// Shows a message over the list; the list stays usable.
     void report(const std::string& message);
+    /// Glides the camera to where the whole map in the world shows in the screen beside the list.
+    void previewWholeMap() const;
 
 private:
     void buildButtons();

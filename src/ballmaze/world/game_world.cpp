@@ -5,6 +5,7 @@
 #include "ballmaze/shell/common_data.h"
 #include "ballmaze/shell/template_list.h"
 #include "ballmaze/tiles/map_object.h"
+#include "ballmaze/world/floor_sides.h"
 #include "engine/animation/animator.h"
 #include "engine/graphics/mesh_view.h"
 #include "engine/scene/scene.h"
@@ -152,6 +153,7 @@ void GameWorld::RespawnWorld() {
 void GameWorld::MergeMeshes() {
     if (AreMeshesMerged())
         return;
+    hideSidesBetweenSlabs();
     std::vector<engine::MeshPart> parts;
     for (const auto& [key, spawned] : sceneObjects) {
         if (!spawned)
@@ -172,6 +174,17 @@ void GameWorld::MergeMeshes() {
     mergedMeshHolder = holder;
     for (engine::MeshPart& part : engine::combineMeshes(parts))
         holder.createChild("MeshHolder").add<engine::MeshView>(std::move(part.mesh), std::move(part.material));
+}
+
+void GameWorld::hideSidesBetweenSlabs() {
+    const auto slabAt = [this](int x, int z) -> const FloorSides* {
+        engine::Object* tile = ElementAtPosition(x, z);
+        return tile ? tile->getInChildren<FloorSides>(engine::Search::Everything) : nullptr;
+    };
+    for (const auto& [key, spawned] : sceneObjects)
+        if (spawned)
+            for (FloorSides* slab : spawned->getAllInChildren<FloorSides>())
+                slab->hideSidesAgainst(slabAt);
 }
 
 double GameWorld::ElapsedGameTime() const {

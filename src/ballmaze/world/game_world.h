@@ -44,6 +44,8 @@ private:
     void RemoveObject(const std::string& key);
     engine::Object* SpawnElement(const MapElement& element);
     void clearSpawned();
+    /// Leaves out the sides of floor slabs that lie against a neighbour's slab.
+    void hideSidesBetweenSlabs();
 };
 
 /// Marks something made during play that must vanish when the map resets.

@@ -3,6 +3,9 @@
 #include "engine/graphics/screen.h"
 #include "platform/graphics/effect_geometry.h"
 
+#include <algorithm>
+#include <array>
+
 namespace platform {
 namespace {
 
@@ -16,6 +19,32 @@ void main() {
     result = vec4(mix(top, horizon, low * low), 1.0);
 })";
 
+/// The directions through the view's four corners, unnormalised.
+std::array<engine::Vec3, 4> cornerRays(const engine::View& view) {
+    const float halfHeight = std::tan(engine::toRadians(view.lens.fieldOfView / 2));
+    const engine::Vec2 halfView = engine::screenSize / engine::screenSize.y * halfHeight;
+    const engine::Vec3 right = view.rotation * engine::axis::right * halfView.x,
+                       up = view.rotation * engine::axis::up * halfView.y,
+                       forward = view.rotation * engine::axis::forward;
+    return {forward + right + up, forward - right + up, forward + right - up, forward - right - up};
+}
+
+/// Below the horizon the sky is its horizon colour alone. A view that looks down on a board sees nothing else, and a
+/// clear fills it for a fraction of what shading every pixel costs a software driver.
+bool seesOnlyTheHorizonColour(const engine::View& view) {
+    return std::ranges::all_of(cornerRays(view), [](const engine::Vec3& ray) { return ray.y <= 0; });
+}
+
+void clearColourInViewport(engine::Color color) {
+    std::array<GLint, 4> viewport{};
+    gl().glGetIntegerv(GL_VIEWPORT, viewport.data());
+    gl().glEnable(GL_SCISSOR_TEST);
+    gl().glScissor(viewport[0], viewport[1], viewport[2], viewport[3]);
+    gl().glClearColor(color.r, color.g, color.b, 1);
+    gl().glClear(GL_COLOR_BUFFER_BIT);
+    gl().glDisable(GL_SCISSOR_TEST);
+}
+
 } // namespace
 
 void WorldPass::freeUnusedMeshes() {
@@ -24,6 +53,9 @@ void WorldPass::freeUnusedMeshes() {
 
 void WorldPass::draw(const engine::WorldList& world) {
     const MeshBatches batches(world);
+    const bool skyIsLevel = world.sky.enabled && seesOnlyTheHorizonColour(world.view);
+    if (skyIsLevel)
+        clearColourInViewport(world.sky.horizon);
     gl().glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     gl().glEnable(GL_DEPTH_TEST);
     gl().glDepthFunc(GL_LEQUAL);
@@ -31,7 +63,7 @@ void WorldPass::draw(const engine::WorldList& world) {
     drawBatches(world, batches.opaque);
 
     gl().glDepthMask(GL_FALSE);
-    if (world.sky.enabled)
+    if (world.sky.enabled && !skyIsLevel)
         drawSky(world);
 
     gl().glEnable(GL_BLEND);

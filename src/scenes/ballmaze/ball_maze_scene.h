@@ -10,6 +10,8 @@ namespace scenes {
 /// The ball-maze game, Rollwright, in its one scene.
 void buildBallMaze(engine::Scene& scene);
 void addBallMazeScenes(engine::Scenes& catalogue);
+/// The turning sea of islands and clouds under the boards, which the menus show.
+void addBallMazeBackdrop(engine::Scene& scene);
 
 /// The game's menu screens and world templates: what the scene registers.
 std::vector<Marblo::TemplateList::MenuEntry> ballMazeMenus();

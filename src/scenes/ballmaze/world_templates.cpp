@@ -10,6 +10,7 @@
 #include "ballmaze/tiles/switch_tiles.h"
 #include "ballmaze/tiles/teleport_tile.h"
 #include "ballmaze/tiles/wall_tile.h"
+#include "ballmaze/world/floor_sides.h"
 #include "ballmaze/world/game_world.h"
 #include "engine/animation/animator.h"
 #include "engine/graphics/mesh_view.h"
@@ -38,24 +39,46 @@ constexpr Color teleportColours[]{Color::hex(0x22D3EE), Color::hex(0xE879F9), Co
 
 /// The floor's top is at the grid's height: the tile's object stands half a unit lower.
 /// Plain boxes and a face on top keep a big map within the triangles that a software driver draws in time.
-Model slabModel() {
-    return Model().box(Vec3(1), stone);
+Model slabModel(Color colour = stone) {
+    return Model().box(Vec3(1), colour);
 }
 
-const SharedMesh& slab() {
-    static const SharedMesh mesh = slabModel();
-    return mesh;
+/// The slab's top with only the sides that show, by `FloorSides`' bits; all of them give the whole box.
+SharedMesh slabWithSides(Color colour, int shown) {
+    static std::map<std::tuple<float, float, float, int>, SharedMesh> made;
+    SharedMesh& mesh = made[{colour.r, colour.g, colour.b, shown}];
+    if (mesh)
+        return mesh;
+    if (shown == Marblo::FloorSides::All)
+        return mesh = slabModel(colour);
+    constexpr float half = 0.5f, quarterTurn = 90;
+    Model model;
+    model.plane(engine::Vec2(1), colour, {0, half, 0});
+    const std::pair<int, engine::Placement> sides[]{
+        {Marblo::FloorSides::PlusX, {{half, 0, 0}, {0, 0, -quarterTurn}}},
+        {Marblo::FloorSides::MinusX, {{-half, 0, 0}, {0, 0, quarterTurn}}},
+        {Marblo::FloorSides::PlusZ, {{0, 0, half}, {quarterTurn, 0, 0}}},
+        {Marblo::FloorSides::MinusZ, {{0, 0, -half}, {-quarterTurn, 0, 0}}}};
+    for (const auto& [bit, place] : sides)
+        if (shown & bit)
+            model.plane(engine::Vec2(1), colour, place);
+    return mesh = model;
 }
 
-/// The floor's collider goes on the tile itself, unless the tile's own collider must be the only one there.
-Object& floorPart(Object& tile, const SharedMesh& mesh = slab(), bool colliderBelow = false) {
+/// The floor's collider goes on the tile itself, unless the tile's own collider must be the only one there. What lies
+/// on the slab is a mesh of its own, so that play can trim the slab's hidden sides.
+Object& floorPart(Object& tile, const SharedMesh& onTop = {}, bool colliderBelow = false, Color colour = stone) {
     Object& part = tile.createChild("Floor");
     (colliderBelow ? part : tile).add<engine::Collider3D>(engine::shapes::Box{Vec3(1)}).friction = 0.6f;
     // A checkerboard shows the grid; the tint is worked into the merged mesh, so it costs nothing to draw.
     constexpr float darker = 0.9f;
     const Vec3 at = tile.position();
     const bool odd = (std::lround(at.x) + std::lround(at.z)) % 2 != 0;
-    part.add<engine::MeshView>(mesh).tint = odd ? Color{darker, darker, darker, 1} : engine::colors::white;
+    part.add<engine::MeshView>(slabWithSides(colour, Marblo::FloorSides::All)).tint =
+        odd ? Color{darker, darker, darker, 1} : engine::colors::white;
+    part.add<Marblo::FloorSides>().slabFor = [colour](int shown) { return slabWithSides(colour, shown); };
+    if (onTop)
+        part.createChild("Top").add<engine::MeshView>(onTop);
     return part;
 }
 
@@ -143,7 +166,7 @@ public:
 
 Template start() {
     return {"Start", [](Object& tile) {
-                static const SharedMesh pad = slabModel()
+                static const SharedMesh pad = Model()
                                                   .sides(16)
                                                   .cylinder(0.42f, 0.04f, startBlue, {0, 0.52f, 0})
                                                   .cylinder(0.3f, 0.05f, white, {0, 0.53f, 0})
@@ -155,7 +178,7 @@ Template start() {
 
 Template goal() {
     return {"Goal", [](Object& tile) {
-                static const SharedMesh base = slabModel()
+                static const SharedMesh base = Model()
                                                    .sides(16)
                                                    .cylinder(0.44f, 0.04f, gold, {0, 0.52f, 0})
                                                    .cylinder(0.32f, 0.05f, white, {0, 0.53f, 0})
@@ -209,13 +232,12 @@ Template acceleration() {
 Template sandTile() {
     return {"Sand", [](Object& tile) {
                 static const SharedMesh mesh = Model()
-                                                   .box(Vec3(1), sandDark)
                                                    .plane({0.94f, 0.94f}, sand, {0, 0.502f, 0})
                                                    .sides(5)
                                                    .sphere(0.05f, sandDark, {0.2f, 0.52f, 0.25f})
                                                    .sphere(0.04f, sandDark, {-0.25f, 0.52f, -0.1f})
                                                    .sphere(0.035f, sandDark, {0.05f, 0.52f, -0.3f});
-                Object& part = floorPart(tile, mesh);
+                Object& part = floorPart(tile, mesh, false, sandDark);
                 part.add<Marblo::RandomRotation>();
                 sensor(tile);
                 entrySound(tile, "ballmaze/sand");
@@ -285,7 +307,7 @@ Template mine() {
 
 Template switchTile() {
     return {"Switch", [](Object& tile) {
-                static const SharedMesh ring = slabModel().sides(16).cylinder(0.36f, 0.04f, metalDark, {0, 0.52f, 0});
+                static const SharedMesh ring = Model().sides(16).cylinder(0.36f, 0.04f, metalDark, {0, 0.52f, 0});
                 static const SharedMesh knob = Model().sides(16).cylinder(0.26f, 0.12f, switchPurple, {0, 0.06f, 0});
                 floorPart(tile, ring);
                 Object& button = tile.createChild("Button", {0, 0.52f, 0});
@@ -303,7 +325,7 @@ Template switchTile() {
 
 Template spikes(const char* name, bool up) {
     return {name, [up](Object& tile) {
-                static const SharedMesh plate = slabModel().box({0.86f, 0.03f, 0.86f}, metalDark, {0, 0.515f, 0});
+                static const SharedMesh plate = Model().box({0.86f, 0.03f, 0.86f}, metalDark, {0, 0.515f, 0});
                 static const SharedMesh cones = [] {
                     Model model;
                     model.sides(6);
@@ -338,7 +360,7 @@ Template teleport(int key) {
             static std::map<int, std::pair<SharedMesh, SharedMesh>> meshes;
             auto& [base, glow] = meshes[key];
             if (!base) {
-                base = slabModel()
+                base = Model()
                            .sides(16)
                            .cylinder(0.42f, 0.04f, metalDark, {0, 0.52f, 0})
                            .cylinder(0.3f, 0.05f, colour, {0, 0.53f, 0});

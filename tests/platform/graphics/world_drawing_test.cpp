@@ -109,6 +109,18 @@ TEST_F(WorldDrawing, FogThickensWithDistanceAcrossOneLargeFaceBelowTheSky) {
     EXPECT_TRUE(showsAt({0, -4, 50}, red));
 }
 
+TEST_F(WorldDrawing, TheSkyTurnsToItsTopColourAboveTheHorizonAndIsTheHorizonColourWhenTheViewLooksDown) {
+    create().add<Environment>().sky = {true, green, red};
+    camera.object().lookAt({0, 2, 10});
+    draw();
+    EXPECT_TRUE(shows(640, 710, green));
+    EXPECT_TRUE(shows(640, 10, red));
+    camera.object().lookAt({0, -20, 10}); // The top edge lies 15 degrees below the horizon.
+    draw();
+    for (const auto& [x, y] : {std::pair{5, 5}, {1275, 5}, {640, 360}, {5, 715}, {1275, 715}})
+        EXPECT_TRUE(shows(x, y, red));
+}
+
 TEST_F(WorldDrawing, ATextureStandsUprightAndMovesWithItsOffset) {
     Material& material = *unlit(wall(white, 4)).material;
     material.texture = "quarters";
