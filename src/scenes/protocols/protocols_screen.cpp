@@ -3,8 +3,12 @@
 #include "core/texts/text.h"
 #include "scenes/menu/option_card.h"
 #include "scenes/results/dashboard_views.h"
+#include "scenes/training/posture_figure.h"
+#include "training/menus/custom_thumb.h"
 #include "training/menus/protocol_picker.h"
 #include "training/menus/protocols.h"
+
+#include <algorithm>
 
 namespace scenes {
 namespace {
@@ -19,6 +23,7 @@ namespace type = kit::type;
 constexpr float listWidth = 372;
 constexpr float detailWidth = 820;
 constexpr float inner = detailWidth - 2 * theme::margin;
+constexpr float stripHeight = 228, stripGap = 9;
 
 /// Chooses a sub-menu's first protocol whenever the sub-menu comes up.
 class ChooseFirst : public engine::Component {
@@ -26,11 +31,25 @@ public:
     void onEnable() override { object().getInChildren<engine::Button>()->clicked.emit(); }
 };
 
+/// Each task of the protocol as its still posture over its name, in the order they play.
 void showTasks(Object& strip, const ProtocolTaskList& protocol) {
     for (Object* earlier : strip.children())
         earlier->destroy();
-    for (const training::TaskPtr& task : protocol.tasklList)
-        kit::text(strip, task->titleKey(), type::small.centred());
+    const auto count = static_cast<float>(std::max<std::size_t>(protocol.tasklList.size(), 1));
+    const float width = (inner - stripGap * (count - 1)) / count;
+    for (const training::TaskPtr& task : protocol.tasklList) {
+        Object& tile = kit::holder(strip, "ProtocolTask", {0, 0, width, stripHeight});
+        kit::box(tile, theme::control, {}, theme::controlRadius).area().stretch();
+        auto& thumb = tile.add<training::CustomThumb>();
+        thumb.optionalTaskToShow = task;
+        training::ManAnimScript& figure = postureFigure(tile, {});
+        figure.animationSpeed = 0;
+        // Anchors count up from the bottom: the figure below, its name above it.
+        figure.object().require<engine::Area>().anchor({{0.1f, 0.04f}, {0.9f, 0.7f}}, {});
+        thumb.figure = figure;
+        thumb.title = kit::text(tile, {}, type::small.centred().in(theme::text));
+        thumb.title->area().anchor({{0.04f, 0.72f}, {0.96f, 0.98f}}, {});
+    }
 }
 
 ProtocolBtn& detailCard(Object& card) {
@@ -42,7 +61,7 @@ ProtocolBtn& detailCard(Object& card) {
         kit::text(card, {}, type::note.top(), {theme::margin, 68, inner, 60}),
         kit::text(card, {}, type::note.in(theme::text), {80, 384, inner - 48, 60}),
     };
-    const engine::Handle strip = kit::row(card, {theme::margin, 140, inner, 228}, 9);
+    const engine::Handle strip = kit::row(card, {theme::margin, 140, inner, stripHeight}, stripGap);
     chosen.protocolChosen.add([strip](const ProtocolTaskList& protocol) { showTasks(*strip, protocol); });
     kit::primaryButton(card, "StartProtocol", bind(chosen, &ProtocolBtn::StartProtocol),
                        {theme::margin, 468, inner, 76});
