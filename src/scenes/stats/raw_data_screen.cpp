@@ -57,7 +57,7 @@ void buildRawData(engine::Scene& scene) {
     kit::emptyState(none, "list", "NoTestsYet", "NoTestsAdvice");
     auto& hint = none.add<ShowWhenNoTests>();
     hint.viewer = viewer;
-    hint.hiddenThen = {share, lines.view.object().parent()};
+    hint.hiddenThen = {share, lines.view.object().parent(), viewer.dropdown->object()};
 }
 
 } // namespace scenes
