@@ -1,4 +1,5 @@
 #include "bench/frame_bench.h"
+#include "core/navigation/master_manager.h"
 
 namespace {
 
@@ -8,6 +9,16 @@ void fullMenuScreen(benchmark::State& state) {
     bench::measureFrames(state, session);
 }
 VIMO_FRAME_BENCHMARK(fullMenuScreen);
+
+/// The app's own main menu, as look/menu.png shows it, with no account or user to ask for first.
+void mainMenuScreen(benchmark::State& state) {
+    core::MasterManager::useCloudAuth = core::MasterManager::forceUserLogin = false;
+    drive::Session session;
+    session.startWithKeys();
+    session.open("MainMenu");
+    bench::measureFrames(state, session);
+}
+VIMO_FRAME_BENCHMARK(mainMenuScreen);
 
 void thousandMovingMeshes(benchmark::State& state) {
     drive::Session session;
