@@ -5,6 +5,7 @@
 #include "core/navigation/master_manager.h"
 #include "core/settings/stored_setting_keys.h"
 #include "core/startup/manager_script.h"
+#include "core/texts/localization_manager.h"
 #include "core/texts/text.h"
 #include "engine/services/locale.h"
 #include "engine/services/settings.h"
@@ -37,8 +38,16 @@ void LoginManager::changeScene(std::string_view scene) {
 
 void LoginManager::showUser() {
     const auto& user = LoginHelper::currentUser;
-    usernameLabel->text = user ? user->username : core::text("Login");
-    if (user && settingsButton && user->username == engine::locale().upper(adminName))
+    if (!user) {
+        const auto& texts = core::LocalizationManager::instance;
+        if (texts && texts->GetIsReady())
+            usernameLabel->text = core::text("Login");
+        else
+            ManagerScript::logcat("localization not loaded");
+        return;
+    }
+    usernameLabel->text = user->username;
+    if (settingsButton && user->username == engine::locale().upper(adminName))
         settingsButton->setActive(true);
 }
 
