@@ -25,14 +25,8 @@ void TrackerScript::onUpdate() {
     object().setLocalPosition({ratio.x * radius, ratio.y * radius, 0});
 }
 
-void PlayerControllerExp::onStep() {
-    if (player)
-        place(player->object(), cursorPlace(tilt(), radius, offset));
-}
-
-void PlayerControllerExp2::onStep() {
-    if (player)
-        place(player->object(), cursorPlace(tilt(), radius, offset));
+void placeByTilt(engine::Object& object, float radius, engine::Vec2 offset) {
+    place(object, cursorPlace(tilt(), radius, offset));
 }
 
 void BallMovementByAccelPos::onUpdate() {
