@@ -3,6 +3,7 @@
 #include "engine/scene/engine.h"
 #include "platform/window/app_window.h"
 #include "platform/window/display.h"
+#include "platform/window/leak_check.h"
 
 #include <QGuiApplication>
 
@@ -28,6 +29,7 @@ int run(int argc, char** argv, bool fullscreen) {
     QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName("ViMo");
     platform::connectLog();
+    const platform::EarlyLeakCheck leakCheck;
 
     engine::Engine engine;
     app::assemble(engine, {.cloudUrl = std::string(core::build::cloudUrl)}, std::random_device()());

@@ -10,6 +10,7 @@
 #include "gallery/gallery.h"
 #include "platform/graphics/offscreen_view.h"
 #include "platform/window/display.h"
+#include "platform/window/leak_check.h"
 
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -17,6 +18,7 @@
 #include <algorithm>
 #include <chrono>
 #include <mutex>
+#include <optional>
 
 namespace drive {
 namespace {
@@ -83,6 +85,8 @@ double percentile(std::vector<double> values, double share) {
 struct Session::Parts {
     Options options;
     std::unique_ptr<QGuiApplication> application = ensureApplication();
+    std::optional<platform::EarlyLeakCheck> leakCheck =
+        application ? std::make_optional<platform::EarlyLeakCheck>() : std::nullopt;
     std::optional<QTemporaryDir> scratch;
     ErrorTrap errors;
     std::vector<std::string> sounds;
