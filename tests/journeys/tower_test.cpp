@@ -5,11 +5,8 @@
 #include "engine/services/settings.h"
 #include "games/tower/tower_game_manager.h"
 #include "games/tower/tower_hud.h"
+#include "scenes/tower/tower_world.h"
 #include "support/journey_test.h"
-
-#include <algorithm>
-#include <cmath>
-#include <optional>
 
 namespace {
 
@@ -17,44 +14,27 @@ using engine::Vec2;
 using games::TowerGameManager;
 using games::TowerLayers;
 
-constexpr float halfFloor = 2, ballRadius = 0.4f, wallInside = 12.2f;
+using scenes::tower::ballRadius;
+using scenes::tower::wallInside;
 
-/// Where the floors at the ball's feet, with those too close together to fall between, run from and to.
-std::optional<std::pair<float, float>> platformUnder(const engine::Object& ball) {
-    const engine::Vec3 at = ball.position();
-    std::vector<std::pair<float, float>> spans;
-    for (engine::Object* floor : engine::findAllByTag("floor")) {
-        const engine::Vec3 top = floor->position();
-        if (std::abs(at.y - top.y - 0.65f) < 0.2f)
-            spans.emplace_back(top.x - halfFloor, top.x + halfFloor);
+/// Keeps leaning one way and turns back at a wall, as someone who cannot aim at each floor's end would play.
+class Sweep {
+public:
+    Vec2 operator()() {
+        const engine::Object* ball = engine::findByTag("Player");
+        if (!ball)
+            return {};
+        const float x = ball->position().x;
+        if (x > wallInside - 2 * ballRadius)
+            direction_ = -1;
+        else if (x < -wallInside + 2 * ballRadius)
+            direction_ = 1;
+        return {direction_, 0};
     }
-    std::ranges::sort(spans);
-    std::optional<std::pair<float, float>> under;
-    for (const auto& [from, to] : spans) {
-        if (under && from < under->second + 2 * ballRadius)
-            under->second = std::max(under->second, to);
-        else if (under && under->first - ballRadius < at.x && at.x < under->second + ballRadius)
-            break;
-        else
-            under.emplace(from, to);
-    }
-    if (under && under->first - ballRadius < at.x && at.x < under->second + ballRadius)
-        return under;
-    return std::nullopt;
-}
 
-/// Rolls off the floor by its nearer end, unless a wall closes that end.
-Vec2 rollOff() {
-    const engine::Object* ball = engine::findByTag("Player");
-    const auto platform = ball ? platformUnder(*ball) : std::nullopt;
-    if (!platform)
-        return {};
-    const float x = ball->position().x;
-    const bool leftOpen = platform->first > -wallInside + 2 * ballRadius;
-    const bool rightOpen = platform->second < wallInside - 2 * ballRadius;
-    const bool nearerLeft = x - platform->first < platform->second - x;
-    return {(nearerLeft && leftOpen) || !rightOpen ? -1.0f : 1.0f, 0};
-}
+private:
+    float direction_ = 1;
+};
 
 class TowerJourney : public testing_support::JourneyTest {
 protected:
@@ -71,22 +51,22 @@ protected:
     float points() const { return engine::settings().getFloat(games::TowerKeys::points); }
 };
 
-TEST_F(TowerJourney, ASlowPlayerScoresAndOneWhoStandsStillReachesTheTable) {
+TEST_F(TowerJourney, ASlowPlayerLastsAboutAMinuteAndOneWhoStandsStillReachesTheTable) {
     startWithBoard();
     startGame();
     {
-        const drive::ScriptedPlayer player(app, rollOff, drive::slowPlayer);
+        const drive::ScriptedPlayer player(app, Sweep(), drive::slowPlayer);
         app.untilScene(games::TowerKeys::scene);
     }
     const float slowPoints = points();
     const float slowSeconds = engine::settings().getFloat(games::TowerKeys::time);
     EXPECT_GT(slowPoints, 50);
-    EXPECT_GT(slowSeconds, 15);
+    EXPECT_GT(slowSeconds, 40);
 
     play("tap ScoreName\ntype Slow\ntap SaveScore\ntap OK\nuntil scene TowerMenu\ntap PlayGame\nuntil scene TowerGame");
     app.untilScene(games::TowerKeys::scene);
     EXPECT_LT(points(), slowPoints);
-    EXPECT_LT(engine::settings().getFloat(games::TowerKeys::time), 15);
+    EXPECT_LT(engine::settings().getFloat(games::TowerKeys::time), 20);
 }
 
 TEST_F(TowerJourney, ItCanBeLeftPausedOrNotAndPlayedAgainAfresh) {

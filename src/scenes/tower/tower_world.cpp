@@ -14,12 +14,12 @@ using engine::Object;
 using engine::Vec2;
 using games::TowerLayers;
 
-constexpr float wallX = 14.2f, wallWidth = 4, wallHeight = 18;
-constexpr float backdropWidth = 30;
-constexpr float ballStartY = -5 + floorThickness / 2 + ballRadius;
+constexpr float wallWidth = 8, wallX = wallInside + wallWidth / 2, wallHeight = 22;
+constexpr float backdropWidth = 36;
+constexpr float ballStartY = -9 + floorThickness / 2 + ballRadius;
 constexpr float foodRadius = 0.4f;
-/// The first floors: one under the ball, and a column below it that reaches out of sight.
-constexpr std::array<Vec2, 7> firstFloors{{{-6, 3}, {5, 1}, {-3, -1}, {6, -3}, {0, -5}, {-5, -7}, {2, -9}}};
+/// The first floors, up to the ceiling; the last is the one under the ball, near the bottom of the screen.
+constexpr std::array<Vec2, 8> firstFloors{{{-6, 5}, {5, 3}, {-3, 1}, {6, -1}, {-2, -3}, {-7, -5}, {3, -7}, {0, -9}}};
 
 enum Order { backdrop = -10, walls = -5, floors = 0, food = 1, ball = 2, ceiling = 3 };
 
