@@ -7,6 +7,8 @@
 #include "ballmaze/shell/main_game.h"
 #include "ballmaze/shell/string_constants.h"
 #include "ballmaze/shell/template_list.h"
+#include "ballmaze/signin/choose_sign_in_menu.h"
+#include "ballmaze/signin/manage_account.h"
 #include "engine/scene/time.h"
 #include "engine/services/log.h"
 
@@ -77,6 +79,10 @@ void MainMenu::HandleUIEvent(engine::Object& source, const std::any&) {
         manager->PushState(std::make_unique<SettingsMenu>());
     else if (is(source, menu.LicenseButton))
         manager->PushState(std::make_unique<LicenseDialog>());
+    else if (is(source, menu.AccountButton))
+        manager->PushState(std::make_unique<ManageAccount>());
+    else if (is(source, menu.SignInButton))
+        manager->PushState(std::make_unique<ChooseSignInMenu>());
     else if (is(source, menu.ExitButton)) {
         engine::time().setScale(1);
         if (leaveGame)
