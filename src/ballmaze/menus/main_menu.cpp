@@ -33,7 +33,7 @@ void MainMenu::InitializeUI() {
     ShowUI();
     MainMenuGUI& menu = *menuComponent;
     const bool online = CommonData::ShowInternetMenus();
-    const UserProfile* profile = CommonData::currentUser ? &*CommonData::currentUser : nullptr;
+    const UserData* profile = CommonData::currentUser ? &CommonData::currentUser->data : nullptr;
     setVisible(menu.SharedLevelsButton, online && profile && !profile->sharedMaps.empty());
     setVisible(menu.BonusLevelsButton, online && profile && !profile->bonusMaps.empty());
     setVisible(menu.AccountButton, online);
