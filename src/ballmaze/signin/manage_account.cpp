@@ -25,10 +25,12 @@ void setVisible(const engine::Handle<Element>& element, bool visible) {
         element->object().setActive(visible);
 }
 
-/// The player's stored profile belongs to the account that was signed in, so it goes with it.
+/// Nobody is signed in any more. The player's profile belonged to the account, so it goes with it, and the main menu
+/// offers to sign in again, which it would not if only a start of the game set the flag.
 void forgetTheAccount() {
     SignInState::SetState(SignInState::State::SignedOut);
     CommonData::currentUser.reset();
+    CommonData::isNotSignedIn = true;
 }
 
 } // namespace

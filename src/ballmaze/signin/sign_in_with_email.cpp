@@ -71,7 +71,7 @@ std::string PasswordReset::Outcome(const engine::AsyncTask& request, const std::
         return std::string(kFailed) + "\n" + request.error();
     // Only a request that went through has sent anything.
     if (!request.completed())
-        return std::string(kFailed) + "\nThe request was canceled, so no email has been sent.";
+        return std::string(kFailed) + "\nThe request was canceled, so no email went out.";
     return fmt::format(fmt::runtime(kSentFormat), email);
 }
 
