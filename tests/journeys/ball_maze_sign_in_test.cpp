@@ -8,9 +8,11 @@
 #include "engine/services/cloud.h"
 #include "engine/services/files.h"
 #include "platform/cloud/cloud_client.h"
+#include "platform/cloud/secrets.h"
 #include "support/journey_test.h"
 
 #include <QTcpServer>
+#include <thread>
 
 namespace {
 
@@ -328,6 +330,72 @@ TEST_F(BallMazeSignIn, AGamePlatformSignInStoresItsMethodOnlyWhenItsCredentialSi
     service->authenticated = false;
     EXPECT_EQ(outcome(), "Game Center SignIn() failed - User not authenticated to Game Center.");
     GameCenterSignIn::gameService.reset();
+}
+
+/// The same screens on the clinic's server, which tests/server/with_server.py starts for the tests named so.
+class RealServerBallMazeSignIn : public BallMazeSignIn {
+protected:
+    void SetUp() override {
+        if (url.empty())
+            GTEST_SKIP() << "needs the server: run it through ctest";
+        play("open MainMenu\nwait 0.1");
+        engine::services().provide<engine::Cloud, platform::CloudClient>(
+            platform::CloudOptions{app.dataFolder(), url, true});
+        play("open BallMaze\nwait 1");
+    }
+    /// Tests share the server, so each makes accounts of its own.
+    static std::string newAddress() { return platform::randomHex(6) + "@example.org"; }
+
+    const std::string url = qgetenv("VIMO_TEST_SERVER").toStdString();
+    const std::filesystem::path inbox = qgetenv("VIMO_TEST_MAIL").toStdString();
+};
+
+TEST_F(RealServerBallMazeSignIn, MakesSignsIntoResetsLinksAndDeletesAccounts) {
+    const std::string address = newAddress(), password = "correct hörse";
+    openChoice();
+    play("tap CreateAccountButton\nwait 0.5");
+    fill("DisplayName", "Chris");
+    emailForm(address, password);
+    EXPECT_EQ(signedIn(), address);
+    openAccount();
+    EXPECT_THAT(texts(), Contains("Chris\n" + address));
+    play("tap SignOutButton\nwait 0.5");
+    EXPECT_EQ(signedIn(), std::nullopt);
+
+    play("tap SignInButton\nwait 0.5\ntap SignInButton\nwait 0.5");
+    emailForm(address, "not my password");
+    EXPECT_TRUE(app.shows("Sign in failed."));
+    play("tap OkayButton\nwait 0.5\ntap ForgotPasswordButton\nwait 0.5");
+    fill("Email", address);
+    play("tap ContinueButton\nwait 0.5");
+    EXPECT_TRUE(app.shows("A password reset email has been sent to " + address));
+    for (int patience = 1000; patience > 0 && !exists(inbox / address); --patience)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_TRUE(exists(inbox / address));
+    play("tap OkayButton\nwait 0.5");
+    fill("Password", password);
+    play("tap ContinueButton\nwait 0.5");
+    EXPECT_EQ(signedIn(), address);
+    EXPECT_THAT(play("get sign_in_state"), ElementsAre("int 2"));
+
+    // A guest takes an address of their own, and then leaves with their account.
+    auth().signOut();
+    play("tap SettingsButton\ntap MainButton\nwait 0.5\ntap SignInButton\nwait 0.5\ntap AnonymousSignIn\nwait 0.5");
+    EXPECT_EQ(signedIn(), "guest");
+    const std::string linked = newAddress();
+    openAccount();
+    play("tap AddEmailButton\nwait 0.5");
+    emailForm(address, password);
+    EXPECT_TRUE(app.shows("Sign in failed."));
+    play("tap OkayButton\nwait 0.5");
+    emailForm(linked, password);
+    EXPECT_EQ(signedIn(), linked);
+    play("tap DeleteAccountButton\nwait 0.5\ntap OkayButton\nwait 0.5");
+    EXPECT_TRUE(app.shows("Account has been deleted."));
+    play("tap OkayButton\nwait 0.5\ntap SignInButton\nwait 0.5");
+    emailForm(linked, password);
+    EXPECT_TRUE(app.shows("Sign in failed."));
+    EXPECT_EQ(signedIn(), std::nullopt);
 }
 
 } // namespace
