@@ -28,7 +28,8 @@ void AnimateToTarget::onStep() {
 }
 
 void LoadingAnimation::onUpdate() {
-    object().rotate({0, 0, rotateSpeed * engine::time().delta()});
+    const float seconds = unscaledTime ? engine::time().realDelta() : engine::time().delta();
+    object().rotate({0, 0, rotateSpeed * seconds});
 }
 
 void textZoom::onUpdate() {

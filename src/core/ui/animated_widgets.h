@@ -24,7 +24,8 @@ public:
 /// Spins its object.
 class LoadingAnimation : public engine::Component {
 public:
-    float rotateSpeed = 200; ///< Degrees a second, counter-clockwise.
+    float rotateSpeed = 200;   ///< Degrees a second, counter-clockwise.
+    bool unscaledTime = false; ///< Turns by real time, so that it also turns while the time scale is 0.
 
     void onUpdate() override;
 };

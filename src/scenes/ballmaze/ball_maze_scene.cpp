@@ -80,6 +80,8 @@ void buildBallMaze(engine::Scene& scene) {
     auto& templates = scene.create("Templates").add<Marblo::TemplateList>();
     templates.templates = ballMazeTiles();
     templates.menuScreens = ballMazeMenus();
+    for (auto& menu : ballMazeProfileMenus())
+        templates.menuScreens.push_back(std::move(menu));
     templates.DefaultClickAudio = "ui/click";
     templates.menuMusic = {"ballmaze/menu"};
     templates.gameMusic = {"ballmaze/play"};

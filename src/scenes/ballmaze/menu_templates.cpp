@@ -9,6 +9,7 @@
 #include "ballmaze/shell/main_game.h"
 #include "ballmaze/world/game_world.h"
 
+#include "core/ui/animated_widgets.h"
 #include "engine/graphics/canvas.h"
 #include "scenes/ballmaze/ball_maze_scene.h"
 #include "scenes/kit/kit.h"
@@ -66,10 +67,10 @@ engine::Template mainMenu() {
             menu.SignInButton = mazeButton(actions, "SignInButton", "Sign in", {.height = rowHeight}, theme::control);
             menu.AccountButton = mazeButton(actions, "AccountButton", "Account", {.height = rowHeight}, theme::control);
             menu.EditorButton = mazeButton(actions, "EditorButton", "Editor", {.height = rowHeight}, theme::control);
-            menu.SharedLevelsButton =
-                mazeButton(actions, "SharedLevelsButton", "Shared maps", {.height = rowHeight}, theme::control);
-            menu.BonusLevelsButton =
-                mazeButton(actions, "BonusLevelsButton", "Bonus maps", {.height = rowHeight}, theme::control);
+            // The maps from other players sit under the game's card, clear of the column of actions.
+            Object& sentMaps = kit::row(root, {theme::margin, 584, 560, rowHeight}, theme::smallGap);
+            menu.SharedLevelsButton = mazeButton(sentMaps, "SharedLevelsButton", "Shared maps", {}, theme::control);
+            menu.BonusLevelsButton = mazeButton(sentMaps, "BonusLevelsButton", "Bonus maps", {}, theme::control);
             for (const auto* hidden : {&menu.SignInButton, &menu.AccountButton, &menu.EditorButton,
                                        &menu.SharedLevelsButton, &menu.BonusLevelsButton})
                 (*hidden)->setActive(false);
@@ -277,7 +278,9 @@ engine::Template singleLabel(const char* name) {
     return {name, [](Object& root) {
                 auto& menu = menuRoot<Marblo::SingleLabelGUI>(root);
                 Object& card = dialogCard(root, 640, 160);
-                menu.LabelText = kit::text(card, literal(""), type::heading.centred(), kit::inside(card, 32));
+                // Menus keep the time scale at 0, so the spinner turns by real time.
+                kit::spinner(card, {40, 40, 80, 80}).getInChildren<core::LoadingAnimation>()->unscaledTime = true;
+                menu.LabelText = kit::text(card, literal(""), type::heading, {152, 32, 456, 96});
             }};
 }
 
