@@ -160,18 +160,6 @@ TEST_F(Widgets, LeavingAPausedGameRestoresTheTimeScale) {
     EXPECT_EQ(engine::time().scale(), 1);
 }
 
-TEST_F(Widgets, ASpinnerOnRealTimeTurnsWhileTheGameIsPaused) {
-    engine::time().setScale(0);
-    for (const bool unscaled : {false, true}) {
-        auto& turning = *kit::spinner(screen, {0, 0, 64, 64}).getInChildren<core::LoadingAnimation>();
-        turning.unscaledTime = unscaled;
-        const engine::Vec3 before = turning.object().right();
-        runSeconds(0.2);
-        EXPECT_EQ(turning.object().right() != before, unscaled) << unscaled;
-    }
-    engine::time().setScale(1);
-}
-
 TEST_F(Widgets, MusicGoesOnOnlyUnderTheSameKey) {
     const auto startsAfterScene = [&](const char* key) {
         load([key](engine::Scene& scene) {

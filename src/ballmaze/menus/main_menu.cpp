@@ -89,10 +89,6 @@ void MainMenu::HandleUIEvent(engine::Object& source, const std::any&) {
     MainMenuGUI& menu = *menuComponent;
     if (is(source, menu.PlayButton))
         manager->SwapState(std::make_unique<LevelSelect>());
-    else if (is(source, menu.SharedLevelsButton))
-        manager->SwapState(std::make_unique<SharedLevelSelect>());
-    else if (is(source, menu.BonusLevelsButton))
-        manager->SwapState(std::make_unique<BonusLevelSelect>());
     else if (is(source, menu.SettingsButton))
         manager->PushState(std::make_unique<SettingsMenu>());
     else if (is(source, menu.LicenseButton))
@@ -101,7 +97,10 @@ void MainMenu::HandleUIEvent(engine::Object& source, const std::any&) {
         engine::time().setScale(1);
         if (leaveGame)
             leaveGame();
-    }
+    } else if (is(source, menu.SharedLevelsButton))
+        manager->SwapState(std::make_unique<SharedLevelSelect>());
+    else if (is(source, menu.BonusLevelsButton))
+        manager->SwapState(std::make_unique<BonusLevelSelect>());
 }
 
 void MainMenu::HandleConversionResult(const engine::AsyncTask& task) {

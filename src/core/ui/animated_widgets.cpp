@@ -28,8 +28,7 @@ void AnimateToTarget::onStep() {
 }
 
 void LoadingAnimation::onUpdate() {
-    const float seconds = unscaledTime ? engine::time().realDelta() : engine::time().delta();
-    object().rotate({0, 0, rotateSpeed * seconds});
+    object().rotate({0, 0, rotateSpeed * engine::time().delta()});
 }
 
 void textZoom::onUpdate() {

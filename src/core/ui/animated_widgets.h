@@ -24,8 +24,7 @@ public:
 /// Spins its object.
 class LoadingAnimation : public engine::Component {
 public:
-    float rotateSpeed = 200;   ///< Degrees a second, counter-clockwise.
-    bool unscaledTime = false; ///< Turns by real time, so that it also turns while the time scale is 0.
+    float rotateSpeed = 200; ///< Degrees a second, counter-clockwise.
 
     void onUpdate() override;
 };

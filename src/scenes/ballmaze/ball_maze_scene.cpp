@@ -80,13 +80,12 @@ void buildBallMaze(engine::Scene& scene) {
     auto& templates = scene.create("Templates").add<Marblo::TemplateList>();
     templates.templates = ballMazeTiles();
     templates.menuScreens = ballMazeMenus();
-    for (auto& menu : ballMazeProfileMenus())
-        templates.menuScreens.push_back(std::move(menu));
     templates.DefaultClickAudio = "ui/click";
     templates.menuMusic = {"ballmaze/menu"};
     templates.gameMusic = {"ballmaze/play"};
     templates.winMusic = {"ballmaze/win"};
     templates.loseMusic = {"ballmaze/menu"};
+    std::ranges::move(ballMazeProfileMenus(), std::back_inserter(templates.menuScreens));
 
     scene.create("VRSystem").add<Marblo::VRSystemSetup>().CameraHolder = camera;
     scene.create("Game").add<Marblo::MainGame>();

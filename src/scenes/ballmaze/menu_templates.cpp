@@ -9,7 +9,6 @@
 #include "ballmaze/shell/main_game.h"
 #include "ballmaze/world/game_world.h"
 
-#include "core/ui/animated_widgets.h"
 #include "engine/graphics/canvas.h"
 #include "scenes/ballmaze/ball_maze_scene.h"
 #include "scenes/kit/kit.h"
@@ -278,9 +277,7 @@ engine::Template singleLabel(const char* name) {
     return {name, [](Object& root) {
                 auto& menu = menuRoot<Marblo::SingleLabelGUI>(root);
                 Object& card = dialogCard(root, 640, 160);
-                // Menus keep the time scale at 0, so the spinner turns by real time.
-                kit::spinner(card, {40, 40, 80, 80}).getInChildren<core::LoadingAnimation>()->unscaledTime = true;
-                menu.LabelText = kit::text(card, literal(""), type::heading, {152, 32, 456, 96});
+                menu.LabelText = kit::text(card, literal(""), type::heading.centred(), kit::inside(card, 32));
             }};
 }
 
