@@ -204,4 +204,17 @@ TEST_F(BallMazeProfile, AnUploadCountsOnlyWhenItsTaskCompleted) {
     EXPECT_THAT(texts(), Contains("Rollwright"));
 }
 
+TEST_F(BallMazeProfile, AnUploadedTimeHidesTheFinishScreensSubmitButton) {
+    play("profile u1 Ada\ntap PlayButton\nwait 1\ntap PlayButton\nwait 1\nkey Up 3\nuntil text Goal reached!");
+    EXPECT_THAT(texts(), Contains("Submit"));
+    stack().PushState(std::make_unique<Marblo::UploadTime>(12345));
+    stack().PushState(std::make_unique<Marblo::WaitForTask>(engine::AsyncTask(), "Uploading"));
+    dynamic_cast<Marblo::WaitForTask&>(stack().CurrentState()).task.complete();
+    play("wait 0.1");
+    // The upload stays until something returns to it, and then hands on that the time went up.
+    stack().PushState(std::make_unique<Marblo::BasicDialog>("Uploaded"));
+    play("tap OkayButton\nwait 0.1");
+    EXPECT_THAT(texts(), AllOf(Contains("Goal reached!"), Not(Contains("Submit"))));
+}
+
 } // namespace
