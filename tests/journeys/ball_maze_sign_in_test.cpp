@@ -54,7 +54,10 @@ protected:
         play("tap ContinueButton\nwait 0.5");
     }
     /// The account screen, which needs a loaded profile.
-    void openAccount() { play("profile player Player\nwait 0.5\ntap AccountButton\nwait 0.5"); }
+    /// It waits for the main menu, behind the profile fetch that a sign-in starts.
+    void openAccount() {
+        play("until text Rollwright\nprofile player Player\nwait 0.5\ntap AccountButton\nwait 0.5");
+    }
     /// The state on top, which the test drives past the screen where no tap can reach.
     template <class State>
     State& top() {
@@ -104,7 +107,8 @@ TEST_F(BallMazeSignIn, AWrongPasswordFailsOnTheFormAndTheRightOneSignsInByEmail)
     EXPECT_EQ(signedIn(), app.accountAddress);
     EXPECT_THAT(play("get sign_in_state"), ElementsAre("int 2"));
     EXPECT_FALSE(CommonData::isNotSignedIn);
-    EXPECT_TRUE(app.shows("Rollwright"));
+    // The main menu comes once the profile fetch has given up, as no profile is kept for a player.
+    play("until text Rollwright");
     EXPECT_FALSE(app.shows("Sign in"));
 }
 
@@ -134,7 +138,7 @@ TEST_F(BallMazeSignIn, ANewAccountIsRefusedATakenAddressAndIsSignedInWithItsName
     play("wait 0.5");
     EXPECT_EQ(signedIn(), "bob@example.org");
     EXPECT_EQ(auth().currentUser()->displayName, "Bob");
-    EXPECT_TRUE(app.shows("Rollwright"));
+    play("until text Rollwright");
     // Only a sign-in stores how it was made.
     EXPECT_THAT(play("get sign_in_state"), ElementsAre("unset"));
 }
@@ -379,6 +383,7 @@ TEST_F(RealServerBallMazeSignIn, MakesSignsIntoResetsLinksAndDeletesAccounts) {
     EXPECT_THAT(play("get sign_in_state"), ElementsAre("int 2"));
 
     // A guest takes an address of their own, and then leaves with their account.
+    play("until text Rollwright");
     auth().signOut();
     play("tap SettingsButton\ntap MainButton\nwait 0.5\ntap SignInButton\nwait 0.5\ntap AnonymousSignIn\nwait 0.5");
     EXPECT_EQ(signedIn(), "guest");
