@@ -55,9 +55,7 @@ protected:
     }
     /// The account screen, which needs a loaded profile.
     /// It waits for the main menu, behind the profile fetch that a sign-in starts.
-    void openAccount() {
-        play("until text Rollwright\nprofile player Player\nwait 0.5\ntap AccountButton\nwait 0.5");
-    }
+    void openAccount() { play("until text Rollwright\nprofile player Player\nwait 0.5\ntap AccountButton\nwait 0.5"); }
     /// The state on top, which the test drives past the screen where no tap can reach.
     template <class State>
     State& top() {
@@ -265,15 +263,16 @@ TEST_F(BallMazeSignIn, TheGamePlatformButtonsStayHiddenHereAndGreyedWhereTheyWou
     openChoice();
     EXPECT_FALSE(app.shows("Game account"));
 
+    engine::log::setInfoEnabled(true);
     Marblo::GameCenterSignIn::runtimePlatform = Marblo::GameCenterSignIn::RuntimePlatform::IPhone;
     play("tap DontSignIn\nwait 0.5\ntap SignInButton\nwait 0.5");
     Marblo::GameCenterSignIn::runtimePlatform = Marblo::GameCenterSignIn::RuntimePlatform::Desktop;
     EXPECT_TRUE(app.shows("Game account"));
     const auto& button = top<Marblo::ChooseSignInMenu>().dialogComponent->GameCenterSignIn;
     EXPECT_FLOAT_EQ(button->getInChildren<engine::Text>()->color.a, 0.3f);
-    play("tap GameCenterSignIn\nwait 0.5");
-    EXPECT_TRUE(app.shows("Play as a guest"));
-    EXPECT_FALSE(app.shows("OK"));
+    // It does not react, as the platform never reports the player signed in to its game service.
+    EXPECT_THAT(app.controls(), Not(Contains(Field(&drive::ShownControl::name, "GameCenterSignIn"))));
+    EXPECT_THAT(log.takeLines(), Contains(HasSubstr("Game Center is not supported on this platform.")));
 
     // The account screen's link of a game account fails at once where there is no such service.
     play("tap DontSignIn\nwait 0.5");

@@ -40,7 +40,8 @@ void ChooseSignInMenu::InitializeGameCenterUI() {
 void ChooseSignInMenu::SetButtonActive(const engine::Handle<engine::Object>& button, bool active) {
     if (!button)
         return;
-    if (auto* control = button->get<engine::Button>()) {
+    // Neither the click nor the swell of a press: a button that does not react should not seem to.
+    for (engine::Control* control : button->getAll<engine::Control>()) {
         control->interactable = active;
         // The faint text tells it already; the control's own dimming would fade it twice.
         control->dimsWhenDisabled = false;
