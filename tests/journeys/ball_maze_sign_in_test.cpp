@@ -208,7 +208,9 @@ TEST_F(BallMazeSignIn, APasswordResetSaysHowItWentAndReturnsToTheEmailForm) {
 }
 
 TEST_F(BallMazeSignIn, DeletingTheAccountAsksFirstAndThenRemovesIt) {
+    // The account that the app signed in is the game's, and has no name of its own.
     openAccount();
+    EXPECT_THAT(texts(), Contains("vimo\nada@example.org"));
     play("tap DeleteAccountButton\nwait 0.5");
     EXPECT_TRUE(app.shows("This will delete your account, and all saved maps.  Are you sure?"));
     play("tap CancelButton\nwait 0.5");
