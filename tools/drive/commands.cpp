@@ -8,6 +8,7 @@ CommandTable allCommands() {
     addActions(table);
     addBoardCommands(table);
     addQueries(table);
+    addBallMazeCommands(table);
     return table;
 }
 

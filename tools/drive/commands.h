@@ -21,5 +21,7 @@ bool isBlank(std::string_view line);
 void addActions(CommandTable& table);
 void addBoardCommands(CommandTable& table);
 void addQueries(CommandTable& table);
+/// What stands in for the ball maze's missing database, such as a player's profile.
+void addBallMazeCommands(CommandTable& table);
 
 } // namespace drive

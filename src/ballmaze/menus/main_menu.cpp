@@ -3,11 +3,17 @@
 #include "ballmaze/menus/level_select.h"
 #include "ballmaze/menus/license_dialog.h"
 #include "ballmaze/menus/settings_menu.h"
+#include "ballmaze/profile/fetch_user_data.h"
+#include "ballmaze/profile/online_level_select.h"
 #include "ballmaze/shell/common_data.h"
+#include "ballmaze/shell/dialogs.h"
 #include "ballmaze/shell/main_game.h"
 #include "ballmaze/shell/string_constants.h"
 #include "ballmaze/shell/template_list.h"
+#include "ballmaze/signin/choose_sign_in_menu.h"
+#include "ballmaze/signin/manage_account.h"
 #include "engine/scene/time.h"
+#include "engine/services/cloud.h"
 #include "engine/services/log.h"
 
 namespace Marblo {
@@ -16,6 +22,12 @@ namespace {
 void setVisible(const engine::Handle<engine::Object>& button, bool visible) {
     if (button)
         button->setActive(visible);
+}
+
+/// The app's signed-in cloud user, if any.
+std::optional<engine::CloudUser> cloudUser() {
+    engine::Cloud* cloud = engine::services().find<engine::Cloud>();
+    return cloud ? cloud->auth().currentUser() : std::nullopt;
 }
 
 } // namespace
@@ -31,7 +43,7 @@ void MainMenu::InitializeUI() {
     ShowUI();
     MainMenuGUI& menu = *menuComponent;
     const bool online = CommonData::ShowInternetMenus();
-    const UserProfile* profile = CommonData::currentUser ? &*CommonData::currentUser : nullptr;
+    const UserData* profile = CommonData::currentUser ? &CommonData::currentUser->data : nullptr;
     setVisible(menu.SharedLevelsButton, online && profile && !profile->sharedMaps.empty());
     setVisible(menu.BonusLevelsButton, online && profile && !profile->bonusMaps.empty());
     setVisible(menu.AccountButton, online);
@@ -39,9 +51,15 @@ void MainMenu::InitializeUI() {
     setVisible(menu.SignInButton, CommonData::isNotSignedIn);
 }
 
-void MainMenu::Resume(const ExitResult&) {
+void MainMenu::Resume(const ExitResult& results) {
     CommonData::mainGame->SelectAndPlayMusic(CommonData::templates->menuMusic, true);
-    // The profile fetch and the cloud sign-in come with the account screens; until then there is nothing to fetch.
+    if (results && (results->from<FetchUserData>() || results->from<WaitForTask>()))
+        return InitializeUI();
+    if (const auto user = cloudUser(); user && !CommonData::currentUser) {
+        // The fetch's return lands above, and builds the menu then.
+        manager->PushState(std::make_unique<FetchUserData>(user->id));
+        return;
+    }
     InitializeUI();
 }
 
@@ -77,11 +95,18 @@ void MainMenu::HandleUIEvent(engine::Object& source, const std::any&) {
         manager->PushState(std::make_unique<SettingsMenu>());
     else if (is(source, menu.LicenseButton))
         manager->PushState(std::make_unique<LicenseDialog>());
+    else if (is(source, menu.AccountButton))
+        manager->PushState(std::make_unique<ManageAccount>());
+    else if (is(source, menu.SignInButton))
+        manager->PushState(std::make_unique<ChooseSignInMenu>());
     else if (is(source, menu.ExitButton)) {
         engine::time().setScale(1);
         if (leaveGame)
             leaveGame();
-    }
+    } else if (is(source, menu.SharedLevelsButton))
+        manager->SwapState(std::make_unique<SharedLevelSelect>());
+    else if (is(source, menu.BonusLevelsButton))
+        manager->SwapState(std::make_unique<BonusLevelSelect>());
 }
 
 void MainMenu::HandleConversionResult(const engine::AsyncTask& task) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ballmaze/profile/db_struct.h"
+#include "ballmaze/profile/user_data.h"
 #include "engine/math/ray.h"
 #include "engine/scene/handle.h"
 #include "engine/scene/object.h"
@@ -15,12 +17,6 @@ class GameWorld;
 class CameraController;
 class MainGame;
 
-/// The player's stored profile; only its map lists are read here. It is loaded by the profile fetch.
-struct UserProfile {
-    std::vector<std::string> sharedMaps;
-    std::vector<std::string> bonusMaps;
-};
-
 /// The shared references of the game.
 struct CommonData {
     static inline engine::Handle<TemplateList> templates;
@@ -28,8 +24,9 @@ struct CommonData {
     static inline engine::Handle<CameraController> mainCamera;
     static inline engine::Handle<MainGame> mainGame;
     /// A cloud application handle; nothing in the game sets it.
-    static inline std::shared_ptr<void> app;
-    static inline std::optional<UserProfile> currentUser;
+    static inline AppHandle app;
+    /// The player's profile, set only by the profile fetch; none while it is not loaded.
+    static inline std::optional<DBStruct<UserData>> currentUser;
 
     static constexpr const char* kMapListPath = "MapList/";
     static constexpr const char* kBonusMapsPath = "BonusMaps/";

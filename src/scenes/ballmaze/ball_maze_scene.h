@@ -16,9 +16,14 @@ void addBallMazeBackdrop(engine::Scene& scene);
 /// The game's menu screens and world templates: what the scene registers.
 std::vector<Marblo::TemplateList::MenuEntry> ballMazeMenus();
 std::vector<Marblo::TemplateList::TemplateEntry> ballMazeTiles();
+/// The sign-in and account screens.
+std::vector<engine::Template> ballMazeSignInMenus();
 
 /// A button of the game's menus, named by its object: it reports to the state on top of the stack.
 engine::Object& mazeButton(engine::Object& parent, std::string name, std::string label, engine::Place place,
                            engine::Color fill);
+
+/// The screens of the player's profile, such as a map's top times.
+std::vector<Marblo::TemplateList::MenuEntry> ballMazeProfileMenus();
 
 } // namespace scenes

@@ -9,7 +9,9 @@
 #include "ballmaze/shell/main_game.h"
 #include "ballmaze/world/game_world.h"
 
+#include "core/ui/animated_widgets.h"
 #include "engine/graphics/canvas.h"
+#include "engine/scene/time.h"
 #include "scenes/ballmaze/ball_maze_scene.h"
 #include "scenes/kit/kit.h"
 #include <cmath>
@@ -66,10 +68,10 @@ engine::Template mainMenu() {
             menu.SignInButton = mazeButton(actions, "SignInButton", "Sign in", {.height = rowHeight}, theme::control);
             menu.AccountButton = mazeButton(actions, "AccountButton", "Account", {.height = rowHeight}, theme::control);
             menu.EditorButton = mazeButton(actions, "EditorButton", "Editor", {.height = rowHeight}, theme::control);
-            menu.SharedLevelsButton =
-                mazeButton(actions, "SharedLevelsButton", "Shared maps", {.height = rowHeight}, theme::control);
-            menu.BonusLevelsButton =
-                mazeButton(actions, "BonusLevelsButton", "Bonus maps", {.height = rowHeight}, theme::control);
+            // The maps from other players sit under the game's card, clear of the column of actions.
+            Object& sentMaps = kit::row(root, {theme::margin, 584, 560, rowHeight}, theme::smallGap);
+            menu.SharedLevelsButton = mazeButton(sentMaps, "SharedLevelsButton", "Shared maps", {}, theme::control);
+            menu.BonusLevelsButton = mazeButton(sentMaps, "BonusLevelsButton", "Bonus maps", {}, theme::control);
             for (const auto* hidden : {&menu.SignInButton, &menu.AccountButton, &menu.EditorButton,
                                        &menu.SharedLevelsButton, &menu.BonusLevelsButton})
                 (*hidden)->setActive(false);
@@ -273,11 +275,43 @@ engine::Template confirmationDialog() {
             }};
 }
 
+/// Turns the wait's spinner on real time, as menus run with the game paused, and centres it while there are no words.
+class WaitSpinner : public engine::Component {
+public:
+    static constexpr float width = 560, height = 200, size = 80, degreesPerSecond = 200;
+    static constexpr Place alone{(width - size) / 2, (height - size) / 2, size, size};
+    static constexpr Place withWords{(width - size) / 2, 28, size, size};
+
+    engine::Handle<Object> arc, ring;
+    engine::Handle<engine::Text> words;
+
+    void onUpdate() override {
+        if (!arc || !ring || !words)
+            return;
+        arc->rotate({0, 0, -degreesPerSecond * engine::time().realDelta()});
+        if (const bool empty = words->text.empty(); empty != centred_) {
+            centred_ = empty;
+            ring->require<engine::Area>().place(empty ? alone : withWords);
+        }
+    }
+
+private:
+    bool centred_ = false;
+};
+
 engine::Template singleLabel(const char* name) {
     return {name, [](Object& root) {
                 auto& menu = menuRoot<Marblo::SingleLabelGUI>(root);
-                Object& card = dialogCard(root, 640, 160);
-                menu.LabelText = kit::text(card, literal(""), type::heading.centred(), kit::inside(card, 32));
+                Object& card = dialogCard(root, WaitSpinner::width, WaitSpinner::height);
+                auto& spin = card.add<WaitSpinner>();
+                Object& ring = kit::spinner(card, WaitSpinner::withWords);
+                spin.ring = ring;
+                auto* turning = ring.getInChildren<core::LoadingAnimation>();
+                turning->setEnabled(false);
+                spin.arc = turning->object();
+                menu.LabelText =
+                    kit::text(card, literal(""), type::heading.centred(), {32, 124, WaitSpinner::width - 64, 48});
+                spin.words = menu.LabelText;
             }};
 }
 
@@ -312,6 +346,8 @@ std::vector<Marblo::TemplateList::MenuEntry> ballMazeMenus() {
     for (engine::Template made : {mainMenu(), levelSelectMenu(), levelButton(), floatingButton(), finishedMenu(),
                                   settingsMenu(), selfDestructMenu(), meltdownMenu(), licenseDialog(), basicDialog(),
                                   confirmationDialog(), singleLabel("SingleLabelMenu"), controllerHelp()})
+        menus.push_back({made.name, made});
+    for (engine::Template made : ballMazeSignInMenus())
         menus.push_back({made.name, made});
     return menus;
 }
