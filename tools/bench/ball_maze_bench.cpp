@@ -1,6 +1,8 @@
+#include "ballmaze/menus/gameplay.h"
 #include "ballmaze/menus/level_select.h"
 #include "ballmaze/shell/common_data.h"
 #include "ballmaze/shell/main_game.h"
+#include "ballmaze/world/game_world.h"
 #include "bench/frame_bench.h"
 #include "drive/commands.h"
 
@@ -26,6 +28,24 @@ void ballMazeLargestLevel(benchmark::State& state) {
     bench::measureFrames(state, session);
 }
 VIMO_FRAME_BENCHMARK(ballMazeLargestLevel);
+
+/// The hidden benchmark's last and largest level, played from its shipped replay as the benchmark plays it.
+void ballMazeReplayedLevel(benchmark::State& state) {
+    using namespace Marblo;
+    drive::Session session;
+    for (const char* line : {"open BallMaze", "wait 1"})
+        drive::runCommand(session, line);
+    const LevelDirectory levels = LevelDirectory::FromJson(readTextResource("LevelList"), "LevelList");
+    const PremadeLevelEntry& largest = levels.levels.back();
+    CommonData::gameWorld->DisposeWorld();
+    CommonData::gameWorld->SpawnWorld(LevelMap::FromJson(readTextResource(largest.filename), largest.filename));
+    CommonData::currentReplayData = largest.replay;
+    CommonData::mainGame->stateManager.PushState(std::make_unique<Gameplay>(Gameplay::GameplayMode::TestLoop));
+    drive::runCommand(session, "wait 1");
+    bench::measureFrames(state, session);
+    CommonData::currentReplayData.clear();
+}
+VIMO_FRAME_BENCHMARK(ballMazeReplayedLevel);
 
 /// Choosing a level in the list: the world is cleared, the map read and spawned, and its tiles start.
 void ballMazePreview(benchmark::State& state) {

@@ -6,6 +6,7 @@
 #include "ballmaze/shell/common_data.h"
 #include "ballmaze/shell/dialogs.h"
 #include "ballmaze/shell/main_game.h"
+#include "ballmaze/world/game_world.h"
 #include "scenes/ballmaze/ball_maze_scene.h"
 #include "support/engine_test.h"
 
@@ -125,6 +126,23 @@ TEST_F(Benchmark, HoweverItIsLeftTheNextBallObeysThePlayer) {
         EXPECT_EQ(top<Gameplay>(), nullptr) << how << ": no further level starts";
         EXPECT_THAT(log.takeLines(), Not(Contains(HasSubstr("performance results:")))) << how;
     }
+}
+
+TEST_F(Benchmark, TheTestLoopPlaysItsMapUnattendedThenQuits) {
+    CommonData::currentReplayData = "replays/level01";
+    stack().PushState(std::make_unique<TestLoop>(1));
+    ASSERT_NE(top<Gameplay>(), nullptr);
+    EXPECT_EQ(CommonData::gameWorld->worldMap.name, "First Roll");
+    for (int frame = 0; frame < 60 * 60 && !app.quitRequested(); ++frame)
+        runFrames(1);
+    EXPECT_TRUE(app.quitRequested());
+    EXPECT_THAT(log.takeLines(), Contains("Shutting down!"));
+}
+
+TEST_F(Benchmark, ATestLoopWithoutAMapSaysWhyAndQuits) {
+    stack().PushState(std::make_unique<TestLoop>(3));
+    EXPECT_TRUE(app.quitRequested());
+    EXPECT_THAT(log.takeErrors(), Contains(HasSubstr("no test loop 3")));
 }
 
 TEST_F(Benchmark, ReportsEachNumberAsTheShortestTextThatReadsBack) {
