@@ -1,5 +1,6 @@
 #include "ballmaze/menus/gameplay.h"
 #include "ballmaze/menus/level_select.h"
+#include "ballmaze/menus/license_dialog.h"
 #include "ballmaze/shell/common_data.h"
 #include "ballmaze/shell/main_game.h"
 #include "ballmaze/world/game_world.h"
@@ -46,6 +47,23 @@ void ballMazeReplayedLevel(benchmark::State& state) {
     CommonData::currentReplayData.clear();
 }
 VIMO_FRAME_BENCHMARK(ballMazeReplayedLevel);
+
+/// The whole hidden benchmark, opened from the licences, without drawing: the game's own work for every level's replay.
+void ballMazeHiddenBenchmarkLogic(benchmark::State& state) {
+    for (auto _ : state) {
+        drive::Session session;
+        for (const char* line : {"open BallMaze", "wait 1", "tap LicenseButton"})
+            drive::runCommand(session, line);
+        for (int tap = 0; tap < Marblo::LicenseDialog::kHiddenPresses; ++tap)
+            drive::runCommand(session, "tap HiddenButton");
+        const auto began = std::chrono::steady_clock::now();
+        drive::runCommand(session, "tap OkayButton");
+        drive::runCommand(session, "until text Tests completed.");
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - began;
+        state.SetIterationTime(took.count());
+    }
+}
+BENCHMARK(ballMazeHiddenBenchmarkLogic)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 /// Choosing a level in the list: the world is cleared, the map read and spawned, and its tiles start.
 void ballMazePreview(benchmark::State& state) {
