@@ -1,9 +1,9 @@
-#include "autopilot.h"
 #include "ballmaze/ball/player_controller.h"
 #include "ballmaze/menus/level_finished.h"
 #include "ballmaze/menus/level_select.h"
 #include "ballmaze/shell/common_data.h"
 #include "ballmaze/shell/main_game.h"
+#include "drive/maze_autopilot.h"
 #include "drive/scripted_player.h"
 #include "engine/physics/body_3d.h"
 #include "engine/scene/time.h"
@@ -17,7 +17,7 @@
 namespace Marblo {
 namespace {
 
-using testing_autopilot::Pilot;
+using autopilot::Pilot;
 
 constexpr int levelCount = 12;
 constexpr double longestRun = 240; ///< Simulated seconds.
@@ -49,7 +49,7 @@ protected:
 bool BuiltInLevel::finish(int level, drive::Skill skill, std::vector<engine::Vec2>& tilts, std::string& why) {
     const LevelMap map = LevelMap::FromJson(
         *engine::resources().read(fmt::format("ballmaze/levels/level{:02}.json", level + 1)), "level");
-    const auto route = testing_autopilot::planRoute(map);
+    const auto route = autopilot::planRoute(map);
     if (route.empty()) {
         why = map.name + ": no route";
         return false;

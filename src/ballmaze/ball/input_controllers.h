@@ -7,11 +7,6 @@
 
 namespace Marblo {
 
-namespace States {
-class Gameplay;
-}
-using States::Gameplay;
-
 namespace InputControllers {
 /// Where the steering comes from: x steers along the world's x axis, y along its z axis.
 class BasePlayerController {
@@ -74,18 +69,5 @@ public:
 };
 } // namespace InputControllers
 using InputControllers::MultiInputController;
-
-namespace InputControllers {
-/// A recorded run's input; the replays that feed it come later, so it steers by nothing until then.
-class ReplayController : public BasePlayerController {
-public:
-    ReplayController(std::string replayName, Gameplay* playState)
-        : replay(std::move(replayName)), gameplay(playState) {}
-
-    std::string replay;
-    Gameplay* gameplay = nullptr;
-};
-} // namespace InputControllers
-using InputControllers::ReplayController;
 
 } // namespace Marblo

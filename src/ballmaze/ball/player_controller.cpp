@@ -1,6 +1,7 @@
 #include "ballmaze/ball/player_controller.h"
 
 #include "ballmaze/menus/gameplay.h"
+#include "ballmaze/replay/replay_controller.h"
 #include "ballmaze/shell/common_data.h"
 #include "ballmaze/shell/main_game.h"
 #include "ballmaze/world/game_world.h"

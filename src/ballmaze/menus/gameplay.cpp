@@ -5,6 +5,7 @@
 #include "ballmaze/ball/player_controller.h"
 #include "ballmaze/menus/level_finished.h"
 #include "ballmaze/menus/level_select.h"
+#include "ballmaze/replay/replay_animator.h"
 #include "ballmaze/shell/common_data.h"
 #include "ballmaze/shell/main_game.h"
 #include "ballmaze/shell/string_constants.h"
@@ -15,6 +16,9 @@
 #include "engine/scene/time.h"
 #include "engine/services/device.h"
 #include "engine/services/input.h"
+#include "engine/services/log.h"
+
+#include <chrono>
 
 namespace Marblo {
 namespace {
@@ -58,13 +62,18 @@ void Gameplay::placeButtons() {
 void Gameplay::PhysicsUpdate() {
     if (engine::input().pressed(engine::Key::Escape))
         return ExitGameplay();
+    takeDownload();
     if (bestReplayState == ReplayState::None && !bestReplayPath.empty())
         enterReplayState(ReplayState::Stopped);
     else if (bestReplayState == ReplayState::Downloading && bestReplayData)
         enterReplayState(ReplayState::Playing);
     MainGame& game = *CommonData::mainGame;
     if (PlayerController* ball = game.GetPlayerController()) {
+        if (gameplayRecordingEnabled && gameplayRecorder)
+            gameplayRecorder->Update(*ball, fixedUpdateTimestamp);
         if (ball->ReachedGoal()) {
+            if (gameplayRecordingEnabled && gameplayRecorder)
+                CommonData::gameWorld->PreviousReplayData = gameplayRecorder->CreateReplayData();
             if (mode == GameplayMode::TestLoop) {
                 game.SelectAndPlayMusic(CommonData::templates->menuMusic, true);
                 manager->PopState();
@@ -78,7 +87,19 @@ void Gameplay::PhysicsUpdate() {
     ++fixedUpdateTimestamp;
 }
 
+void Gameplay::EnableRecording(unsigned interval) {
+    const std::string mapName = CommonData::gameWorld->worldMap.name;
+    gameplayRecorder = std::make_unique<GameplayRecorder>(mapName, interval);
+    gameplayRecordingEnabled = true;
+    ballSpawned_ = CommonData::mainGame->PlayerSpawnedEvent.listen([this, mapName] {
+        gameplayRecorder->Reset(mapName);
+        fixedUpdateTimestamp = 0;
+    });
+}
+
 void Gameplay::ExitGameplay() {
+    // A replayed run that is left ends its replay too, so the next ball obeys the player.
+    CommonData::currentReplayData.clear();
     CommonData::gameWorld->ResetMap();
     manager->ClearStack(std::make_unique<LevelSelect>());
 }
@@ -108,6 +129,7 @@ ExitResult Gameplay::Cleanup() {
     engine::time().setScale(0);
     engine::device().screen.neverSleep = false;
     removeGhost();
+    ballSpawned_.reset();
     return StateExitValue{typeid(Gameplay), {}};
 }
 
@@ -138,8 +160,24 @@ void Gameplay::replayButtonPressed() {
         return;
     if (bestReplayState == ReplayState::Playing)
         enterReplayState(ReplayState::Stopped);
-    else if (bestReplayState == ReplayState::Stopped)
-        enterReplayState(bestReplayData ? ReplayState::Playing : ReplayState::Downloading);
+    else if (bestReplayState == ReplayState::Stopped) {
+        if (bestReplayData)
+            return enterReplayState(ReplayState::Playing);
+        bestReplayDownload = ReplayData::DownloadReplayRecordAsync(bestReplayPath);
+        enterReplayState(ReplayState::Downloading);
+    }
+}
+
+void Gameplay::takeDownload() {
+    if (!bestReplayDownload.valid() ||
+        bestReplayDownload.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return;
+    try {
+        bestReplayData = bestReplayDownload.get();
+    } catch (const std::exception& error) {
+        engine::log::error(std::string("The best run could not be fetched: ") + error.what());
+    }
+    bestReplayDownload = {};
 }
 
 void Gameplay::enterReplayState(ReplayState next) {
@@ -156,9 +194,7 @@ void Gameplay::enterReplayState(ReplayState next) {
     switch (next) {
     case ReplayState::Playing:
         label(true, "Stop");
-        removeGhost();
-        if (const auto* row = CommonData::templates->find(kGhostTemplateName); row && row->templ)
-            replayAnimator = engine::spawn(row->templ);
+        spawnGhost();
         break;
     case ReplayState::Downloading:
         label(true, "Wait...");
@@ -173,7 +209,22 @@ void Gameplay::enterReplayState(ReplayState next) {
     }
 }
 
+void Gameplay::spawnGhost() {
+    removeGhost();
+    const auto* row = CommonData::templates->find(kGhostTemplateName);
+    if (!row || !row->templ)
+        return;
+    replayAnimator = engine::spawn(row->templ);
+    auto* animator = replayAnimator->get<ReplayAnimator>();
+    if (!animator || !bestReplayData)
+        return;
+    animator->SetReplayData(*bestReplayData);
+    animator->Play();
+    ghostFinished_ = animator->FinishEvent().listen([this] { enterReplayState(ReplayState::Stopped); });
+}
+
 void Gameplay::removeGhost() {
+    ghostFinished_.reset();
     if (replayAnimator)
         replayAnimator->destroy();
     replayAnimator = {};

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "ballmaze/replay/gameplay_recorder.h"
 #include "ballmaze/shell/gui_button.h"
 #include "ballmaze/shell/state_manager.h"
 #include "engine/math/rotation.h"
 #include "engine/ui/text.h"
 
+#include <future>
+#include <memory>
 #include <optional>
 
 namespace Marblo {
@@ -34,10 +37,11 @@ public:
     engine::Handle<FloatingButtonGUI> dialogComponent;
     int fixedUpdateTimestamp = 0; ///< Physics steps since play began.
     bool gameplayRecordingEnabled = false;
-    /// Records the run for replays; recording stays off in this game, so there is none.
-    engine::Handle<engine::Component> gameplayRecorder;
+    /// Records the run for replays while `gameplayRecordingEnabled`; play itself switches recording off.
+    std::unique_ptr<GameplayRecorder> gameplayRecorder;
     std::string bestReplayPath;
-    std::optional<std::string> bestReplayData;
+    std::optional<ReplayData> bestReplayData;
+    std::shared_future<ReplayData> bestReplayDownload; ///< Valid from the first download on.
     engine::Handle<engine::Object> replayAnimator;
     ReplayState bestReplayState = ReplayState::None;
 
@@ -49,6 +53,11 @@ public:
     void HandleUIEvent(engine::Object& source, const std::any& data) override;
 
     void ExitGameplay();
+    /// Records the ball from its next spawn on, every `interval` physics steps; at the goal the run is kept as the
+    /// world's `PreviousReplayData`. For tools that make replays: play starts with recording off.
+    void EnableRecording(unsigned interval = GameplayRecorder::kDefaultInterval);
+    /// Lets an input source that may outlive this state see that it has gone.
+    std::weak_ptr<Gameplay*> lifetime() const { return self_; }
     void SetPlayerPosition(engine::Vec3 position, engine::Quat rotation, engine::Vec3 velocity,
                            engine::Vec3 angularVelocity);
 
@@ -57,6 +66,11 @@ private:
     void enterReplayState(ReplayState next);
     void replayButtonPressed();
     void removeGhost();
+    void spawnGhost();
+    void takeDownload();
+
+    std::shared_ptr<Gameplay*> self_ = std::make_shared<Gameplay*>(this);
+    engine::Subscription ballSpawned_, ghostFinished_;
 };
 } // namespace States
 using States::Gameplay;

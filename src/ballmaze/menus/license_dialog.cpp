@@ -1,6 +1,7 @@
 #include "ballmaze/menus/license_dialog.h"
 
 #include "ballmaze/menus/level_select.h"
+#include "ballmaze/replay/full_level_test.h"
 #include "ballmaze/shell/string_constants.h"
 #include "core/startup/manager_script.h"
 #include "engine/ui/text.h"
@@ -79,8 +80,8 @@ void LicenseDialog::HandleUIEvent(engine::Object& source, const std::any&) {
     if (is(source, dialogComponent->HiddenButton)) {
         ++hiddenPresses;
     } else if (is(source, dialogComponent->OkayButton)) {
-        if (hiddenPresses == kHiddenPresses && benchmark)
-            manager->SwapState(benchmark());
+        if (hiddenPresses == kHiddenPresses)
+            manager->SwapState(std::make_unique<FullLevelTest>());
         else
             manager->PopState();
     }

@@ -48,8 +48,6 @@ public:
     std::string dialogText;
     engine::Handle<LongTextDialogGUI> dialogComponent;
     int hiddenPresses = 0;
-    /// What OK opens after the hidden presses; the benchmark sets it.
-    static inline std::function<std::unique_ptr<BaseState>()> benchmark;
 
     void Initialize() override;
     void Resume(const ExitResult&) override { ShowUI(); }

@@ -12,6 +12,8 @@ struct StringConstants {
     // Built-in text resources.
     static constexpr const char* LevelListResource = "LevelList";
     static constexpr const char* LicenseResource = "StandaloneLicense";
+    /// The maps that the test loop's scenarios 1 and 2 play.
+    static constexpr const char* TestLoopLevel[] = {"levels/level01", "levels/level12"};
 
     // Texts shown by the states.
     static constexpr const char* SelectMapTitle = "Select Map";

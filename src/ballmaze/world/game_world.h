@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ballmaze/replay/replay_data.h"
 #include "ballmaze/world/level_map.h"
 #include "engine/scene/component.h"
 
@@ -18,9 +19,9 @@ public:
     std::map<std::string, std::vector<std::string>> limitedMapObjects;
     std::vector<engine::Handle<DestroyOnReset>> destroyOnReset;
     engine::Handle<engine::Object> mergedMeshHolder;
-    engine::Vec3 elementAdjust{0, -0.5f, 0}; ///< Tiles stand half a unit below their grid position.
-    double GameStartTime = 0;                ///< Scaled seconds when the attempt began.
-    std::optional<std::string> PreviousReplayData;
+    engine::Vec3 elementAdjust{0, -0.5f, 0};      ///< Tiles stand half a unit below their grid position.
+    double GameStartTime = 0;                     ///< Scaled seconds when the attempt began.
+    std::optional<ReplayData> PreviousReplayData; ///< The run that last reached the goal while it was recorded.
     bool HasPendingEdits = false;
 
     void onCreate() override;

@@ -1,5 +1,6 @@
 #include "ballmaze/ball/player_controller.h"
 #include "ballmaze/ball/start_position.h"
+#include "ballmaze/replay/replay_animator.h"
 #include "ballmaze/shell/common_data.h"
 #include "ballmaze/shell/main_game.h"
 #include "ballmaze/shell/template_list.h"
@@ -399,6 +400,7 @@ Template ghost() {
     return {"ReplayPlayer", [](Object& ball) {
                 ball.add<engine::MeshView>(marble(1, white, startBlue)).tint = Color{1, 1, 1, 0.45f};
                 ball.add<Marblo::DestroyOnReset>();
+                ball.add<Marblo::ReplayAnimator>().shouldLoop = false; // Once through, then the button shows again.
             }};
 }
 

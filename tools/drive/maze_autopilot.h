@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace Marblo::testing_autopilot {
+namespace Marblo::autopilot {
 
 /// A cell of the route and how to roll into it.
 struct Waypoint {
@@ -32,4 +32,4 @@ private:
     std::size_t next_ = 0;
 };
 
-} // namespace Marblo::testing_autopilot
+} // namespace Marblo::autopilot

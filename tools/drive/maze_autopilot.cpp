@@ -1,4 +1,4 @@
-#include "autopilot.h"
+#include "drive/maze_autopilot.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include <queue>
 #include <tuple>
 
-namespace Marblo::testing_autopilot {
+namespace Marblo::autopilot {
 namespace {
 
 using Cell = std::pair<int, int>;
@@ -181,4 +181,4 @@ engine::Vec2 Pilot::steer(engine::Vec2 position, engine::Vec2 velocity) {
     return wish;
 }
 
-} // namespace Marblo::testing_autopilot
+} // namespace Marblo::autopilot
