@@ -257,8 +257,8 @@ engine::Template basicDialog() {
                 auto& menu = menuRoot<Marblo::BasicDialogGUI>(root);
                 root.require<engine::Canvas>().order = menuOrder + 2;
                 Object& card = dialogCard(root, 720, 360);
-                menu.DialogText = kit::text(card, literal(""), type::body, {32, 32, 656, 200});
-                menu.OkayButton = mazeButton(card, "OkayButton", "OK", {400, 264, 288, theme::touch}, theme::accent);
+                menu.DialogText = kit::text(card, literal(""), type::body.centred(), {32, 32, 656, 200});
+                menu.OkayButton = mazeButton(card, "OkayButton", "OK", {216, 264, 288, theme::touch}, theme::accent);
             }};
 }
 
