@@ -16,6 +16,11 @@ void addBallMazeBackdrop(engine::Scene& scene);
 /// The game's menu screens and world templates: what the scene registers.
 std::vector<Marblo::TemplateList::MenuEntry> ballMazeMenus();
 std::vector<Marblo::TemplateList::TemplateEntry> ballMazeTiles();
+/// The editor's menus, and the palette buttons that the tiles' rows carry, with the camera tool's row.
+std::vector<Marblo::TemplateList::MenuEntry> ballMazeEditorMenus();
+void addPaletteButtons(std::vector<Marblo::TemplateList::TemplateEntry>& rows);
+/// How the game's immediate dialogs look.
+engine::GuiSkin mazeGuiSkin();
 
 /// A button of the game's menus, named by its object: it reports to the state on top of the stack.
 engine::Object& mazeButton(engine::Object& parent, std::string name, std::string label, engine::Place place,
