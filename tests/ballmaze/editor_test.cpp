@@ -40,7 +40,7 @@ TEST(EditorPlacement, TouchesLayTilesOnTheNearestCellWithinReach) {
         {fromAbove(2.5f, 0, 10), engine::Vec3{2, 0, 0}}, // halves go to the even cell
         {fromAbove(3.5f, -1.4f, 10), engine::Vec3{4, 0, -1}},
         {fromAbove(0, 0, 49.9f), engine::Vec3{0, 0, 0}},
-        {fromAbove(0, 0, 50), std::nullopt}, // out of reach
+        {fromAbove(0, 0, 50), std::nullopt},    // out of reach
         {{{0, 5, 0}, {0, 1, 0}}, std::nullopt}, // looking away from the ground
     };
     for (const Case& c : cases) {

@@ -166,7 +166,8 @@ TEST_F(BallMazeEditor, TheCameraToolDragsTheViewAndLaysNothing) {
 }
 
 TEST_F(BallMazeEditor, TappingAToolLaysNoTileUnderIt) {
-    play("tap FloorButton\ntap WallButton\ntap RotateButton\ntap LoadButton\nwait 0.1\ntap OkayButton\ntap CancelButton");
+    play("tap FloorButton\ntap WallButton\ntap RotateButton\ntap LoadButton\nwait 0.1\ntap OkayButton\ntap "
+         "CancelButton");
     EXPECT_EQ(world().worldMap.elements.Count(), 0u);
 }
 
