@@ -104,6 +104,17 @@ TEST_F(BallMazeEditor, APaintedMapIsPlayedToItsGoalExportedAndReadBackEqual) {
     EXPECT_EQ(readBack.ToJson(), world().worldMap.ToJson());
 }
 
+TEST_F(BallMazeEditor, TheFinishScreenOfAnEditedMapWaitsAndKeepsTheMap) {
+    layTrack();
+    const std::string before = world().worldMap.ToJson();
+    play("tap PlayButton\nwait 1\nkey Right 3\nuntil text Goal reached!\nwait 8");
+    EXPECT_TRUE(app.shows("Goal reached!")) << "no countdown moves on to a built-in level";
+    EXPECT_FALSE(app.shows("Next level"));
+    play("tap Editor\nwait 0.1");
+    EXPECT_NO_THROW(editor());
+    EXPECT_EQ(world().worldMap.ToJson(), before);
+}
+
 TEST_F(BallMazeEditor, AnExportThatCannotBeWrittenSaysWhyAndKeepsTheEditorAndTheMap) {
     layTrack();
     const std::string before = world().worldMap.ToJson();

@@ -22,7 +22,7 @@ namespace type = kit::type;
 
 constexpr int menuOrder = 5;
 constexpr const char* kSpareTool = "PaletteEnd";
-constexpr float paletteWidth = 216, paletteRow = theme::touch, paletteGap = 6;
+constexpr float paletteWidth = 232, paletteRow = theme::touch, paletteGap = 6;
 constexpr float pictureSize = 52;
 constexpr float topRow = 24, actionWidth = 160;
 /// Round the point the camera looks at: enough cells to fill the view at the editor's distance.
@@ -216,9 +216,9 @@ engine::Template editorMenu() {
             menu.TileRotationIcon = icon;
             menu.RotateButton = mazeButton(turn, "RotateButton", "Turn", {120, 24, 144, theme::touch}, theme::control);
 
-            Object& hintCard = kit::card(root, {304, 600, 640, 88});
+            Object& hintCard = kit::card(root, {320, 600, 624, 88});
             kit::text(hintCard,
-                      literal("Choose a tile on the left, then touch the grid to lay it. Hold and move to paint."),
+                      literal("Choose a tile on the left, then touch the grid to lay it.\nHold and move to paint."),
                       type::note.centred(), kit::inside(hintCard, 16));
             root.add<EmptyMapHint>().hint = hintCard;
         }};
