@@ -207,6 +207,18 @@ TEST_F(BallMazeEditor, SavingListsTheMapAndALoadThatNeverComesLeavesItAsItWas) {
     EXPECT_EQ(world().worldMap.ToJson(), before);
 }
 
+TEST_F(BallMazeEditor, AMapWithoutANameIsNotSaved) {
+    layTrack();
+    play("tap SaveButton\ntap MapName");
+    app.key(engine::Key::End);
+    for (std::size_t i = 0; i < world().worldMap.name.size(); ++i)
+        app.key(engine::Key::Backspace);
+    play("tap SaveAsNewButton\nuntil text Give the map a name\ntap OkayButton\nwait 0.1");
+    EXPECT_TRUE(CommonData::currentUser->data.maps.empty());
+    EXPECT_TRUE(world().HasPendingEdits);
+    EXPECT_TRUE(app.shows("Save as new")) << "the save dialog stays open for a name";
+}
+
 TEST_F(BallMazeEditor, BackLeavesForTheMainMenuAndClearsTheWorld) {
     layTrack();
     play("tap MainButton\nwait 0.1\nuntil text Rollwright");

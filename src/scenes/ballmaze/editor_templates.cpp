@@ -188,7 +188,7 @@ engine::Template editorMenu() {
                 kit::row(root, {216, topRow, 3 * actionWidth + 2 * theme::smallGap, theme::touch}, theme::smallGap);
             menu.LoadButton = mazeButton(actions, "LoadButton", "Load", {}, theme::control);
             menu.SaveButton = mazeButton(actions, "SaveButton", "Save", {}, theme::control);
-            menu.ClearButton = mazeButton(actions, "ClearButton", "Clear", {}, theme::control);
+            menu.ClearButton = mazeButton(actions, "ClearButton", "Clear", {}, theme::danger);
             menu.ExportButton =
                 mazeButton(root, "ExportButton", "Export", {740, topRow, actionWidth, theme::touch}, theme::control);
             menu.BonusButton =
