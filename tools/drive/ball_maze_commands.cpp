@@ -31,7 +31,7 @@ void addMap(Arguments& arguments, const std::string& list) {
 }
 
 /// `profile ID NAME`, `profile own|shared|bonus MAPID NAME`, `profile none`: see docs/driver.md.
-Lines profile(Session&, Arguments& arguments) {
+Lines profile(Session& session, Arguments& arguments) {
     const std::string first = arguments.word();
     if (first == "none") {
         CommonData::currentUser.reset();
@@ -45,6 +45,7 @@ Lines profile(Session&, Arguments& arguments) {
         CommonData::isNotSignedIn = false;
     }
     refreshMainMenu();
+    session.runFrames(2);
     return {};
 }
 

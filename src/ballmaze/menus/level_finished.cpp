@@ -2,6 +2,7 @@
 
 #include "ballmaze/menus/level_select.h"
 #include "ballmaze/menus/main_menu.h"
+#include "ballmaze/profile/upload_time.h"
 #include "ballmaze/shell/common_data.h"
 #include "ballmaze/shell/main_game.h"
 #include "ballmaze/shell/string_constants.h"
@@ -47,7 +48,9 @@ void LevelFinished::Update() {
     engine::time().setScale(t < SlowdownTotalTime ? static_cast<float>(1 - t / SlowdownTotalTime) : 0);
 }
 
-void LevelFinished::Resume(const ExitResult&) {
+void LevelFinished::Resume(const ExitResult& results) {
+    if (results && results->from<UploadTime>())
+        ScoreUploaded = ScoreUploaded || std::any_cast<bool>(results->data);
     ShowUI();
     if (dialogComponent)
         dialogComponent->SubmitButton->setActive(!CommonData::gameWorld->HasPendingEdits && !ScoreUploaded &&

@@ -4,11 +4,15 @@
 #include "ballmaze/menus/level_select.h"
 #include "ballmaze/menus/license_dialog.h"
 #include "ballmaze/menus/settings_menu.h"
+#include "ballmaze/profile/fetch_user_data.h"
+#include "ballmaze/profile/online_level_select.h"
 #include "ballmaze/shell/common_data.h"
+#include "ballmaze/shell/dialogs.h"
 #include "ballmaze/shell/main_game.h"
 #include "ballmaze/shell/string_constants.h"
 #include "ballmaze/shell/template_list.h"
 #include "engine/scene/time.h"
+#include "engine/services/cloud.h"
 #include "engine/services/log.h"
 
 namespace Marblo {
@@ -17,6 +21,12 @@ namespace {
 void setVisible(const engine::Handle<engine::Object>& button, bool visible) {
     if (button)
         button->setActive(visible);
+}
+
+/// The app's signed-in cloud user, if any.
+std::optional<engine::CloudUser> cloudUser() {
+    engine::Cloud* cloud = engine::services().find<engine::Cloud>();
+    return cloud ? cloud->auth().currentUser() : std::nullopt;
 }
 
 } // namespace
@@ -40,9 +50,15 @@ void MainMenu::InitializeUI() {
     setVisible(menu.SignInButton, CommonData::isNotSignedIn);
 }
 
-void MainMenu::Resume(const ExitResult&) {
+void MainMenu::Resume(const ExitResult& results) {
     CommonData::mainGame->SelectAndPlayMusic(CommonData::templates->menuMusic, true);
-    // The profile fetch and the cloud sign-in come with the account screens; until then there is nothing to fetch.
+    if (results && (results->from<FetchUserData>() || results->from<WaitForTask>()))
+        return InitializeUI();
+    if (const auto user = cloudUser(); user && !CommonData::currentUser) {
+        // The fetch's return lands above, and builds the menu then.
+        manager->PushState(std::make_unique<FetchUserData>(user->id));
+        return;
+    }
     InitializeUI();
 }
 
@@ -84,7 +100,10 @@ void MainMenu::HandleUIEvent(engine::Object& source, const std::any&) {
         engine::time().setScale(1);
         if (leaveGame)
             leaveGame();
-    }
+    } else if (is(source, menu.SharedLevelsButton))
+        manager->SwapState(std::make_unique<SharedLevelSelect>());
+    else if (is(source, menu.BonusLevelsButton))
+        manager->SwapState(std::make_unique<BonusLevelSelect>());
 }
 
 void MainMenu::HandleConversionResult(const engine::AsyncTask& task) {

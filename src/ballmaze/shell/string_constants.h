@@ -43,6 +43,7 @@ struct StringConstants {
     static constexpr const char* ManageAccountMenu = "ManageAccountMenu";
     static constexpr const char* EditorMenu = "EditorMenu";
     static constexpr const char* SaveMapMenu = "SaveMapMenu";
+    static constexpr const char* TopTimesMenu = "TopTimesMenu";
 };
 
 } // namespace Marblo

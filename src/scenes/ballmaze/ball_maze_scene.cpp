@@ -88,6 +88,7 @@ void buildBallMaze(engine::Scene& scene) {
     templates.gameMusic = {"ballmaze/play"};
     templates.winMusic = {"ballmaze/win"};
     templates.loseMusic = {"ballmaze/menu"};
+    std::ranges::move(ballMazeProfileMenus(), std::back_inserter(templates.menuScreens));
 
     scene.create("VRSystem").add<Marblo::VRSystemSetup>().CameraHolder = camera;
     scene.create("Game").add<Marblo::MainGame>();

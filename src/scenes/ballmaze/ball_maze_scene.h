@@ -26,4 +26,7 @@ engine::GuiSkin mazeGuiSkin();
 engine::Object& mazeButton(engine::Object& parent, std::string name, std::string label, engine::Place place,
                            engine::Color fill);
 
+/// The screens of the player's profile, such as a map's top times.
+std::vector<Marblo::TemplateList::MenuEntry> ballMazeProfileMenus();
+
 } // namespace scenes

@@ -66,10 +66,10 @@ engine::Template mainMenu() {
             menu.SignInButton = mazeButton(actions, "SignInButton", "Sign in", {.height = rowHeight}, theme::control);
             menu.AccountButton = mazeButton(actions, "AccountButton", "Account", {.height = rowHeight}, theme::control);
             menu.EditorButton = mazeButton(actions, "EditorButton", "Editor", {.height = rowHeight}, theme::control);
-            menu.SharedLevelsButton =
-                mazeButton(actions, "SharedLevelsButton", "Shared maps", {.height = rowHeight}, theme::control);
-            menu.BonusLevelsButton =
-                mazeButton(actions, "BonusLevelsButton", "Bonus maps", {.height = rowHeight}, theme::control);
+            // The maps from other players sit under the game's card, clear of the column of actions.
+            Object& sentMaps = kit::row(root, {theme::margin, 584, 560, rowHeight}, theme::smallGap);
+            menu.SharedLevelsButton = mazeButton(sentMaps, "SharedLevelsButton", "Shared maps", {}, theme::control);
+            menu.BonusLevelsButton = mazeButton(sentMaps, "BonusLevelsButton", "Bonus maps", {}, theme::control);
             for (const auto* hidden : {&menu.SignInButton, &menu.AccountButton, &menu.EditorButton,
                                        &menu.SharedLevelsButton, &menu.BonusLevelsButton})
                 (*hidden)->setActive(false);
