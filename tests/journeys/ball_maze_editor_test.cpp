@@ -219,6 +219,26 @@ TEST_F(BallMazeEditor, AMapWithoutANameIsNotSaved) {
     EXPECT_TRUE(app.shows("Save as new")) << "the save dialog stays open for a name";
 }
 
+TEST_F(BallMazeEditor, ABonusMapIsKeptUnderTheIdTyped) {
+    layTrack();
+    play("editor bonus\ntap Save as New Map\nwait 0.1");
+    EXPECT_NO_THROW(editor());
+    ASSERT_EQ(CommonData::currentUser->data.maps.size(), 1u);
+    EXPECT_EQ(CommonData::currentUser->data.maps[0].mapId, Marblo::LevelMap::kDefaultMapId);
+    EXPECT_EQ(world().worldMap.DatabasePath, std::string("BonusMaps/") + Marblo::LevelMap::kDefaultMapId);
+}
+
+TEST_F(BallMazeEditor, ClearEmptiesTheMapAndPlayAsksForAStartFirst) {
+    layTrack();
+    play("tap ClearButton");
+    EXPECT_EQ(world().worldMap.elements.Count(), 0u);
+    EXPECT_TRUE(world().sceneObjects.empty());
+    play("tap PlayButton\nwait 0.1");
+    EXPECT_TRUE(app.shows("no start tile")) << "play would wait for a ball that never comes";
+    play("tap OkayButton\nwait 0.1");
+    EXPECT_NO_THROW(editor());
+}
+
 TEST_F(BallMazeEditor, BackLeavesForTheMainMenuAndClearsTheWorld) {
     layTrack();
     play("tap MainButton\nwait 0.1\nuntil text Rollwright");
