@@ -139,19 +139,19 @@ void Editor::HandleUIEvent(engine::Object& source, const std::any&) {
         currentOrientation = (currentOrientation + 1) % kTurns;
         return turnRotationIcon();
     }
-    for (const auto& [id, button] : toolButtons) {
-        if (!is(source, button))
-            continue;
-        if (id == UpArrowId || id == DownArrowId) {
-            currentPage += id == UpArrowId ? -1 : 1;
-            return SpawnToolButtons(currentPage);
-        }
-        const int earlier = std::exchange(mapToolSelection, id);
-        UpdateButtonHighlights();
-        if (earlier != mapToolSelection && (earlier == kCameraTool || mapToolSelection == kCameraTool))
-            UpdateCameraController();
+    const auto tapped = std::ranges::find_if(toolButtons, [&](const auto& entry) { return is(source, entry.second); });
+    if (tapped == toolButtons.end())
         return;
+    // Turning the page remakes the buttons, so the id is copied first.
+    const int id = tapped->first;
+    if (id == UpArrowId || id == DownArrowId) {
+        currentPage += id == UpArrowId ? -1 : 1;
+        return SpawnToolButtons(currentPage);
     }
+    const int earlier = std::exchange(mapToolSelection, id);
+    UpdateButtonHighlights();
+    if (earlier != mapToolSelection && (earlier == kCameraTool || mapToolSelection == kCameraTool))
+        UpdateCameraController();
 }
 
 void Editor::Update() {
