@@ -57,7 +57,8 @@ void ExportMap::Save() {
         engine::log::error("The map could not be exported to " + fileName + ": " + reason);
         // The editor and its map stay as they were; the dialog stays open for another name.
         return manager->PushState(
-            std::make_unique<BasicDialog>("The map could not be saved as " + fileName + ".\n" + reason));
+            std::make_unique<BasicDialog>("The map could not be saved as " + fileName + ": " + reason +
+                                          ".\nTry another name, or a folder that may be written to."));
     }
     manager->PopState();
 }
