@@ -9,6 +9,7 @@ CommandTable allCommands() {
     addBoardCommands(table);
     addQueries(table);
     addBallMazeCommands(table);
+    addEditorCommands(table);
     return table;
 }
 

@@ -23,5 +23,7 @@ void addBoardCommands(CommandTable& table);
 void addQueries(CommandTable& table);
 /// What stands in for the ball maze's missing database, such as a player's profile.
 void addBallMazeCommands(CommandTable& table);
+/// What opens the ball-maze editor's export and bonus dialogs, which no button of the game opens.
+void addEditorCommands(CommandTable& table);
 
 } // namespace drive

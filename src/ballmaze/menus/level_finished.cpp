@@ -33,6 +33,13 @@ void LevelFinished::Initialize() {
         if (menu.LevelsButtonText)
             menu.LevelsButtonText->text = "Editor";
         menu.LevelsButton->setLocalPosition(menu.MainButton->localPosition());
+        // The next built-in level would take the place of the map being edited, which may not be saved.
+        menu.NextButton->setActive(false);
+        if (auto* countdown = gui->get<NextLevelCountdown>()) {
+            countdown->setEnabled(false);
+            if (countdown->countdownText && countdown->countdownText->object().parent())
+                countdown->countdownText->object().parent()->setActive(false);
+        }
     }
 }
 
@@ -74,7 +81,7 @@ void LevelFinished::HandleUIEvent(engine::Object& source, const std::any&) {
         manager->SwapState(std::make_unique<Gameplay>(mode));
     } else if (is(source, menu.MainButton)) {
         manager->ClearStack(std::make_unique<MainMenu>());
-    } else if (is(source, menu.NextButton)) {
+    } else if (is(source, menu.NextButton) && mode != Gameplay::GameplayMode::Editor) {
         NextLevel();
     }
 }

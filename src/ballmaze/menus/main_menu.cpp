@@ -1,5 +1,6 @@
 #include "ballmaze/menus/main_menu.h"
 
+#include "ballmaze/editor/editor.h"
 #include "ballmaze/menus/level_select.h"
 #include "ballmaze/menus/license_dialog.h"
 #include "ballmaze/menus/settings_menu.h"
@@ -91,6 +92,8 @@ void MainMenu::HandleUIEvent(engine::Object& source, const std::any&) {
     MainMenuGUI& menu = *menuComponent;
     if (is(source, menu.PlayButton))
         manager->SwapState(std::make_unique<LevelSelect>());
+    else if (is(source, menu.EditorButton))
+        manager->SwapState(std::make_unique<Editor>());
     else if (is(source, menu.SettingsButton))
         manager->PushState(std::make_unique<SettingsMenu>());
     else if (is(source, menu.LicenseButton))

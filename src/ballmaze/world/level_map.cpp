@@ -144,6 +144,15 @@ void LevelMap::SetProperties(std::string newName, std::string newMapId, std::str
 }
 
 std::string LevelMap::ToJson() const {
+    return dump(-1);
+}
+
+std::string LevelMap::ToPrettyJson() const {
+    constexpr int indent = 4;
+    return dump(indent);
+}
+
+std::string LevelMap::dump(int indent) const {
     Json values = Json::array();
     for (const MapElement& element : elements.Values)
         values.push_back(Json{{"type", element.type},
@@ -155,7 +164,7 @@ std::string LevelMap::ToJson() const {
                    {"ownerId", ownerId},
                    {"isShared", isShared},
                    {"elements", Json{{"Keys", elements.Keys}, {"Values", std::move(values)}}}};
-    return map.dump(-1, ' ', false, Json::error_handler_t::replace);
+    return map.dump(indent, ' ', false, Json::error_handler_t::replace);
 }
 
 LevelMap LevelMap::FromJson(std::string_view text, const std::string& source) {

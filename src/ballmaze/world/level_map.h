@@ -101,8 +101,13 @@ struct LevelMap {
 
     /// The compact JSON form, the same text on every machine and in every locale.
     std::string ToJson() const;
+    /// The same, indented for reading.
+    std::string ToPrettyJson() const;
     /// Throws `MapFormatError` naming the field. Fields that are missing keep their defaults.
     static LevelMap FromJson(std::string_view text, const std::string& source);
+
+private:
+    std::string dump(int indent) const;
 };
 
 /// The 32-bit hash that replays store to recognise their map.

@@ -2,6 +2,8 @@
 
 #include "engine/ui/text.h"
 
+#include <string>
+
 namespace engine {
 
 struct GuiSkin {
@@ -22,6 +24,8 @@ public:
     void box(Place place, std::string_view text = {});
     /// True in the frame in which it was clicked.
     bool button(Place place, std::string_view text);
+    /// One line of typed text: shows `text` unless the field is being typed in, and returns what it holds now.
+    std::string textField(Place place, std::string_view text);
 
     void onFrameEnd() override;
 
@@ -33,10 +37,14 @@ private:
 
     Slot& show(Place place, std::string_view text, Color fill, bool clickable);
     void addSlot();
+    Object& canvas();
+    void addField();
 
     Handle<Object> canvas_;
     std::vector<Slot> slots_;
     std::size_t used_ = 0;
+    std::vector<Handle<Object>> fields_;
+    std::size_t fieldsUsed_ = 0;
 };
 
 inline ImmediateGui& gui() {

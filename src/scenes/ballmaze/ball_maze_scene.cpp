@@ -79,7 +79,10 @@ void buildBallMaze(engine::Scene& scene) {
 
     auto& templates = scene.create("Templates").add<Marblo::TemplateList>();
     templates.templates = ballMazeTiles();
+    addPaletteButtons(templates.templates);
     templates.menuScreens = ballMazeMenus();
+    std::ranges::move(ballMazeEditorMenus(), std::back_inserter(templates.menuScreens));
+    templates.mobileSkin = mazeGuiSkin();
     templates.DefaultClickAudio = "ui/click";
     templates.menuMusic = {"ballmaze/menu"};
     templates.gameMusic = {"ballmaze/play"};

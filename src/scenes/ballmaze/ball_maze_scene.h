@@ -18,6 +18,11 @@ std::vector<Marblo::TemplateList::MenuEntry> ballMazeMenus();
 std::vector<Marblo::TemplateList::TemplateEntry> ballMazeTiles();
 /// The sign-in and account screens.
 std::vector<engine::Template> ballMazeSignInMenus();
+/// The editor's menus, and the palette buttons that the tiles' rows carry, with the camera tool's row.
+std::vector<Marblo::TemplateList::MenuEntry> ballMazeEditorMenus();
+void addPaletteButtons(std::vector<Marblo::TemplateList::TemplateEntry>& rows);
+/// How the game's immediate dialogs look.
+engine::GuiSkin mazeGuiSkin();
 
 /// A button of the game's menus, named by its object: it reports to the state on top of the stack.
 engine::Object& mazeButton(engine::Object& parent, std::string name, std::string label, engine::Place place,

@@ -3,6 +3,7 @@
 #include "engine/services/text_entry.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/hit_test.h"
+#include "engine/ui/immediate_gui.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/interaction.h"
 #include "engine/ui/scroll_view.h"
@@ -80,6 +81,38 @@ TEST_F(EngineWidgets, AFieldEditsWholeCharactersAndPastesOneLine) {
     stroke(Key::Delete);
     EXPECT_EQ(field.text(), "pastedtext");
     EXPECT_THAT(changes, testing::ElementsAre("Zoë", "Zo", "o", "opastedtext", "pastedtext"));
+}
+
+/// Asks for an immediate text field every frame, as a dialog's GUI pass does, and keeps what it returns.
+class AsksForAName : public Component {
+public:
+    std::string name = "export.txt";
+    bool shown = true;
+    void onGui() override {
+        if (shown)
+            name = gui().textField({100, 100, 600, 64}, name);
+    }
+};
+
+TEST_F(EngineWidgets, AnImmediateFieldShowsTheCallersTextUntilItIsTypedIn) {
+    auto& asker = activeScene().create("Asker").add<AsksForAName>();
+    runFrames();
+    asker.name = "map.txt";
+    runFrames();
+    const auto* field = findAll<InputField>(Search::Everything).front();
+    EXPECT_EQ(field->text(), "map.txt") << "while nobody types, the caller's text shows";
+
+    tap({650, 132});
+    ASSERT_TRUE(field->focused());
+    stroke(Key::End);
+    type("s");
+    asker.name = "ignored";
+    runFrames();
+    EXPECT_EQ(asker.name, "map.txts") << "while it is typed in, the field's own text is returned";
+
+    asker.shown = false;
+    runFrames();
+    EXPECT_FALSE(field->object().active()) << "a field not asked for in a frame goes";
 }
 
 TEST_F(EngineWidgets, AFieldKeepsToItsLengthAndKindAndHushesTheKeys) {
