@@ -79,7 +79,8 @@ void GymModeBroker::onStart() {
         if (workout)
             workout->continueTimer();
     }
-    if (!GymSessionsManager::isIndexOutOfBound())
+    // Opened with no workout under way there is no list to take a session from, and the screen only waits.
+    if (GymSessionsManager::gymSessionList && !GymSessionsManager::isIndexOutOfBound())
         start(brokerRoutine(timerTime));
 }
 
