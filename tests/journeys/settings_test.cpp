@@ -35,7 +35,7 @@ TEST_F(Settings, AreStoredAsTheyAreChosenAndRestoredOnRequest) {
 }
 
 TEST_F(Settings, TheLanguageScreenWaitsAndComesBack) {
-    play("tap Language\nwait 1\ntap Deutsch\nuntil scene SettingsNew\ntap Language\nuntil text Sprache wählen\ntap "
+    play("tap Language\nwait 1\ntap Deutsch\nuntil scene SettingsNew\ntap Sprache\nuntil text Sprache wählen\ntap "
          "Back");
     EXPECT_THAT(play("scene\nget Lang"), ElementsAre("SettingsNew", "text ge"));
 }

@@ -44,10 +44,10 @@ TEST_P(StartWithBoard, LeadsFromTheLanguageToTheMenuAndAPacketReachesItsFrame) {
 }
 
 TEST_F(Start, TheKeysStandInUntilABoardIsFound) {
-    play("tap Français\nwait 4\ntap Continue without a board\nuntil scene MainMenu");
+    play("tap Français\nwait 4\ntap Continuer sans planche\nuntil scene MainMenu");
     EXPECT_EQ(input::AccelManagerNew::getClampedAngleAsRatio(), engine::Vec2());
 
-    play("open SettingsNew\ntap Find a board\nboard vimo\ntilt 19 0\nuntil scene MainMenu");
+    play("open SettingsNew\ntap Trouver une planche\nboard vimo\ntilt 19 0\nuntil scene MainMenu");
     EXPECT_NEAR(input::AccelManagerNew::getClampedAngleAsRatio().x, 1, 0.002) << "the board takes over from the keys";
 }
 

@@ -27,6 +27,17 @@ Lines texts(Session& session, Arguments&) {
     return lines;
 }
 
+/// Texts drawn smaller than the given size, in canvas points: those that had to shrink to fit their area.
+Lines smallTexts(Session& session, Arguments& arguments) {
+    const float below = arguments.number();
+    Lines lines;
+    for (const ShownText& shown : screenTexts())
+        if (shown.size < below)
+            lines.push_back(
+                fmt::format("{}\t{:.1f}\t{}", pixels(session, shown.place), shown.size, oneLine(shown.text)));
+    return lines;
+}
+
 Lines controls(Session& session, Arguments&) {
     Lines lines;
     for (const ShownControl& shown : session.controls())
@@ -80,6 +91,7 @@ void addQueries(CommandTable& table) {
     table["scene"] = [](Session&, Arguments&) { return Lines{engine::activeScene().name()}; };
     table["sounds"] = [](Session& session, Arguments&) { return session.takeSounds(); };
     table["texts"] = texts;
+    table["small"] = smallTexts;
     table["controls"] = controls;
     table["where"] = where;
     table["get"] = get;
