@@ -9,6 +9,9 @@
 namespace platform {
 namespace {
 
+/// Triangles that a software driver is given to shade at a time (see `handOver`).
+constexpr std::size_t trianglesAHandOver = 2000;
+
 constexpr char skyShader[] = R"(
 in vec2 place;
 uniform vec3 right, up, forward, top, horizon;
@@ -76,6 +79,9 @@ void WorldPass::draw(const engine::WorldList& world) {
     gl().glDisable(GL_POLYGON_OFFSET_FILL);
     gl().glDepthMask(GL_TRUE);
     gl().glDisable(GL_DEPTH_TEST);
+    // So that the world is shaded while the canvas over it is prepared.
+    trianglesSinceHandOver_ = 0;
+    gl().glFlush();
 }
 
 void WorldPass::drawBatches(const engine::WorldList& world, std::span<const MeshBatch> batches) {
@@ -86,9 +92,27 @@ void WorldPass::drawBatches(const engine::WorldList& world, std::span<const Mesh
         inUse = material;
         gl().glFrontFace(mirrored ? GL_CCW : GL_CW);
         bindMesh(*mesh);
-        bindInstances(instances);
-        VertexArray::drawTriangles(0, (*mesh)->indices.size(), instances.size());
+        uploadInstances(instances);
+        // In parts of about one hand-over each, so that many copies of a small mesh are not one long wait.
+        const std::size_t triangles = (*mesh)->indices.size() / 3;
+        const std::size_t part = std::max<std::size_t>(trianglesAHandOver / std::max<std::size_t>(triangles, 1), 1);
+        for (std::size_t first = 0; first < instances.size(); first += part) {
+            const std::size_t count = std::min(part, instances.size() - first);
+            pointAtInstances(first);
+            VertexArray::drawTriangles(0, (*mesh)->indices.size(), count);
+            handOver(triangles * count);
+        }
     }
+}
+
+/// A software driver shades nothing until it is told to start, and prepares the triangles on this thread alone:
+/// handing over every few thousand lets its other threads shade those while this one prepares the next.
+void WorldPass::handOver(std::size_t triangles) {
+    trianglesSinceHandOver_ += triangles;
+    if (trianglesSinceHandOver_ < trianglesAHandOver)
+        return;
+    trianglesSinceHandOver_ = 0;
+    gl().glFlush();
 }
 
 void WorldPass::drawSky(const engine::WorldList& world) {
@@ -140,12 +164,21 @@ void WorldPass::bindMesh(const engine::SharedMesh& mesh) {
 }
 
 void WorldPass::bindInstances(std::span<const MeshShaders::Instance> instances) {
+    uploadInstances(instances);
+    pointAtInstances(0);
+}
+
+void WorldPass::uploadInstances(std::span<const MeshShaders::Instance> instances) {
     instances_.upload(GL_ARRAY_BUFFER, std::as_bytes(instances), GL_STREAM_DRAW);
+}
+
+void WorldPass::pointAtInstances(std::size_t first) {
     constexpr GLsizei stride = sizeof(MeshShaders::Instance);
     GLuint location = MeshShaders::firstInstanceLocation;
     for (std::size_t offset = 0; offset < stride; offset += sizeof(engine::Vec4), ++location) {
         gl().glEnableVertexAttribArray(location);
-        gl().glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset));
+        gl().glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, stride,
+                                   reinterpret_cast<const void*>(first * stride + offset));
         gl().glVertexAttribDivisor(location, 1);
     }
 }

@@ -26,6 +26,10 @@ private:
     void useMaterial(const engine::WorldList& world, const engine::Material& material);
     void bindMesh(const engine::SharedMesh& mesh);
     void bindInstances(std::span<const MeshShaders::Instance> instances);
+    void uploadInstances(std::span<const MeshShaders::Instance> instances);
+    /// Makes the instance that the buffer holds at `first` the first of the next draw.
+    void pointAtInstances(std::size_t first);
+    void handOver(std::size_t triangles);
 
     Pictures& pictures_;
     MeshShaders shaders_;
@@ -33,6 +37,7 @@ private:
     std::map<const engine::Mesh*, Uploaded> meshes_;
     std::unique_ptr<VertexArray> effects_ = MeshShaders::makeVertexArray();
     Buffer instances_;
+    std::size_t trianglesSinceHandOver_ = 0;
 };
 
 } // namespace platform
