@@ -80,7 +80,8 @@ void Renderer::draw(QSize pixels) {
     }
 
     passes_->canvas.forget();
-    clear(pixels, viewport, background);
+    if (viewport.size() != pixels || !WorldPass::fillsViewport(world))
+        clear(pixels, viewport, background);
     gl().glViewport(viewport.x(), viewport.y(), viewport.width(), viewport.height());
     passes_->multisampler.draw(viewport, background, [&] { passes_->world.draw(world); });
     passes_->painter.begin(viewport);

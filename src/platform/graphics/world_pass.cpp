@@ -38,11 +38,16 @@ bool seesOnlyTheHorizonColour(const engine::View& view) {
     return std::ranges::all_of(cornerRays(view), [](const engine::Vec3& ray) { return ray.y <= 0; });
 }
 
-void clearColourInViewport(engine::Color color) {
+QRect currentViewport() {
     std::array<GLint, 4> viewport{};
     gl().glGetIntegerv(GL_VIEWPORT, viewport.data());
+    return {viewport[0], viewport[1], viewport[2], viewport[3]};
+}
+
+void clearColourInViewport(engine::Color color) {
+    const QRect viewport = currentViewport();
     gl().glEnable(GL_SCISSOR_TEST);
-    gl().glScissor(viewport[0], viewport[1], viewport[2], viewport[3]);
+    gl().glScissor(viewport.x(), viewport.y(), viewport.width(), viewport.height());
     gl().glClearColor(color.r, color.g, color.b, 1);
     gl().glClear(GL_COLOR_BUFFER_BIT);
     gl().glDisable(GL_SCISSOR_TEST);
@@ -59,6 +64,9 @@ void WorldPass::draw(const engine::WorldList& world) {
     const bool skyIsLevel = world.sky.enabled && seesOnlyTheHorizonColour(world.view);
     if (skyIsLevel)
         clearColourInViewport(world.sky.horizon);
+    // Copied before the meshes, which cover it where they lie: the same pixels as drawing it behind them.
+    const bool skyCopied = world.sky.enabled && !skyIsLevel &&
+                           sky_.copy(world.view, world.sky, currentViewport(), [&] { drawSky(world); });
     gl().glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     gl().glEnable(GL_DEPTH_TEST);
     gl().glDepthFunc(GL_LEQUAL);
@@ -66,7 +74,7 @@ void WorldPass::draw(const engine::WorldList& world) {
     drawBatches(world, batches.opaque);
 
     gl().glDepthMask(GL_FALSE);
-    if (world.sky.enabled && !skyIsLevel)
+    if (world.sky.enabled && !skyIsLevel && !skyCopied)
         drawSky(world);
 
     gl().glEnable(GL_BLEND);
