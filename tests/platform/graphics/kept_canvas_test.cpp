@@ -22,6 +22,8 @@ protected:
             painter.fillCircle(ball, 40, red.withAlpha(0.8f));
             if (withBadge)
                 painter.fillCircle({1100, 600}, 30, white);
+            if (dimmed)
+                painter.fillBox(screenRect, 0, black.withAlpha(0.5f));
         });
     }
 
@@ -48,10 +50,13 @@ public: // For the table of changes.
     Vec2 ball{300, 200};
     float barAt = 350;
     bool withBadge = true;
+    bool dimmed = false;
 };
 
 TEST_F(KeptCanvas, DrawsAgainWhatChangesAndLooksAsIfDrawnWhole) {
     const std::pair<const char*, std::function<void(KeptCanvas&)>> changes[]{
+        {"a layer that dims everything", [](KeptCanvas& test) { test.dimmed = true; }},
+        {"the layer gone again", [](KeptCanvas& test) { test.dimmed = false; }},
         {"a text that changes", [](KeptCanvas& test) { test.label = "Score 129"; }},
         {"a button pressed", [](KeptCanvas& test) { test.buttonColor = Color::hex(0x2DD4BF); }},
         {"a ball that moves over lines", [](KeptCanvas& test) { test.ball += Vec2(7.5f, 3.25f); }},
