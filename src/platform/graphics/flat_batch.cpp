@@ -48,6 +48,10 @@ FlatBatch::FlatBatch()
 void FlatBatch::setStyle(const Style& style) {
     if (runs_.empty() || runs_.back().style != style || runs_.back().clip != clip_)
         runs_.push_back({style, clip_, indices_.size()});
+    if (!pieces_.empty() && pieces_.back().firstIndex == indices_.size())
+        pieces_.back().run = runs_.size() - 1;
+    else
+        pieces_.push_back({indices_.size(), runs_.size() - 1});
 }
 
 void FlatBatch::image(engine::Rect texels, const engine::Affine& toPixels, Premultiplied tint) {
@@ -58,6 +62,13 @@ void FlatBatch::image(engine::Rect texels, const engine::Affine& toPixels, Premu
 }
 
 void FlatBatch::flush(QRect viewport) {
+    const QRect whole(QPoint(0, 0), viewport.size());
+    flush(viewport, std::span(&whole, 1), {});
+}
+
+void FlatBatch::flush(QRect viewport, std::span<const QRect> regions, std::span<const DrawnPiece> pieces) {
+    if (regions.empty())
+        return forget();
     array_.upload(std::as_bytes(std::span(vertices_)), indices_, GL_STREAM_DRAW);
     for (QOpenGLShaderProgram& program : programs_) {
         program.bind();
@@ -66,23 +77,65 @@ void FlatBatch::flush(QRect viewport) {
     gl().glDisable(GL_DEPTH_TEST);
     gl().glDisable(GL_CULL_FACE);
     gl().glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    for (std::size_t i = 0; i < runs_.size(); ++i) {
-        const auto& [style, clip, first] = runs_[i];
-        applyCoat(style.coat);
-        programs_[static_cast<std::size_t>(style.shading)].bind();
-        if (style.texture)
-            style.texture->bind();
-        setEnabled(GL_BLEND, style.blend);
-        gl().glEnable(GL_SCISSOR_TEST);
-        gl().glScissor(viewport.x() + clip.x(), viewport.y() + clip.y(), clip.width(), clip.height());
-        VertexArray::drawTriangles(first, (i + 1 < runs_.size() ? runs_[i + 1].firstIndex : indices_.size()) - first);
+    for (const QRect& region : regions) {
+        // Pieces in order, so each run draws from its first piece that touches the region to its last.
+        std::size_t piece = 0;
+        for (std::size_t run = 0; run < runs_.size(); ++run) {
+            std::size_t first = endOfRun(run), end = runs_[run].firstIndex;
+            for (; piece < pieces_.size() && pieces_[piece].run == run; ++piece) {
+                if (!pieces.empty() && !pieces[piece].pixels.intersects(region))
+                    continue;
+                first = std::min(first, pieces_[piece].firstIndex);
+                end = std::max(end, endOfPiece(piece));
+            }
+            if (pieces.empty())
+                first = runs_[run].firstIndex, end = endOfRun(run);
+            drawRun(run, viewport, region, first, end);
+        }
     }
     gl().glDisable(GL_SCISSOR_TEST);
     gl().glDisable(GL_STENCIL_TEST);
+    forget();
+}
+
+std::size_t FlatBatch::endOfRun(std::size_t run) const {
+    return run + 1 < runs_.size() ? runs_[run + 1].firstIndex : indices_.size();
+}
+
+std::size_t FlatBatch::endOfPiece(std::size_t piece) const {
+    return piece + 1 < pieces_.size() ? pieces_[piece + 1].firstIndex : indices_.size();
+}
+
+void FlatBatch::drawRun(std::size_t run, QRect viewport, QRect region, std::size_t first, std::size_t end) {
+    const auto& [style, clip, firstOfRun] = runs_[run];
+    const QRect scissor = clip.intersected(region);
+    if (first >= end || scissor.isEmpty()) {
+        // A coat that starts the stencil values afresh must still clear them for the coats after it.
+        if (coatMark(style.coat) == 1)
+            applyCoat(style.coat);
+        return;
+    }
+    applyCoat(style.coat);
+    programs_[static_cast<std::size_t>(style.shading)].bind();
+    if (style.texture)
+        style.texture->bind();
+    setEnabled(GL_BLEND, style.blend);
+    gl().glEnable(GL_SCISSOR_TEST);
+    gl().glScissor(viewport.x() + scissor.x(), viewport.y() + scissor.y(), scissor.width(), scissor.height());
+    VertexArray::drawTriangles(first, end - first);
+}
+
+void FlatBatch::forget() {
     vertices_.clear();
     indices_.clear();
     runs_.clear();
+    pieces_.clear();
     coats_ = 0;
+}
+
+int FlatBatch::coatMark(int coat) {
+    constexpr int values = 255;
+    return coat == 0 ? 0 : (coat - 1) % values + 1;
 }
 
 /// Each coat marks its pixels with a stencil value of its own, so the buffer is cleared only when those run out.
@@ -91,7 +144,7 @@ void FlatBatch::applyCoat(int coat) {
     if (coat == 0)
         return;
     constexpr int values = 255;
-    const int mark = (coat - 1) % values + 1;
+    const int mark = coatMark(coat);
     if (mark == 1) {
         gl().glDisable(GL_SCISSOR_TEST);
         gl().glClear(GL_STENCIL_BUFFER_BIT);

@@ -2,6 +2,7 @@
 
 #include "engine/math/affine.h"
 #include "engine/math/color.h"
+#include "platform/graphics/changed_regions.h"
 #include "platform/graphics/gl.h"
 
 #include <QRect>
@@ -58,6 +59,12 @@ public:
 
     /// Draws all that was collected into the viewport, and forgets it.
     void flush(QRect viewport);
+    /// What was collected, one piece for each change of style, with the pixels of the viewport's `area` that each
+    /// may touch.
+    std::vector<DrawnPiece> pieces(QSize area) const;
+    /// Draws, of all that was collected, only what falls inside those regions of the viewport, and forgets it all.
+    /// `pieces` are those it returned, so that only what touches a region is drawn again.
+    void flush(QRect viewport, std::span<const QRect> regions, std::span<const DrawnPiece> pieces);
 
 private:
     struct Vertex {
@@ -69,7 +76,17 @@ private:
         QRect clip;
         std::size_t firstIndex;
     };
+    /// The triangles drawn after one change of style, all within a run.
+    struct Piece {
+        std::size_t firstIndex, run;
+    };
 
+    std::size_t endOfRun(std::size_t run) const;
+    std::size_t endOfPiece(std::size_t piece) const;
+    std::uint64_t signature(const Run& run) const;
+    void drawRun(std::size_t run, QRect viewport, QRect region, std::size_t first, std::size_t end);
+    void forget();
+    static int coatMark(int coat);
     static void applyCoat(int coat);
 
     std::array<QOpenGLShaderProgram, 3> programs_; ///< By `Shading`.
@@ -77,6 +94,7 @@ private:
     std::vector<Vertex> vertices_;
     std::vector<std::uint32_t> indices_;
     std::vector<Run> runs_;
+    std::vector<Piece> pieces_;
     QRect clip_;
     int coats_ = 0;
 };

@@ -12,6 +12,12 @@ QImage asRgba(const QImage& image) {
     return image.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
 }
 
+/// Textures are made and changed on one thread only, with its context.
+std::uint64_t newContent() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
 } // namespace
 
 QOpenGLExtraFunctions& gl() {
@@ -65,7 +71,7 @@ void setEnabled(GLenum capability, bool enabled) {
         gl().glDisable(capability);
 }
 
-Texture::Texture(const QImage& image) {
+Texture::Texture(const QImage& image) : content_(newContent()) {
     gl().glGenTextures(1, &id_);
     bind();
     gl().glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width(), image.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
@@ -75,7 +81,7 @@ Texture::Texture(const QImage& image) {
     gl().glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
-Texture::Texture(QSize size) {
+Texture::Texture(QSize size) : content_(newContent()) {
     gl().glGenTextures(1, &id_);
     bind();
     gl().glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.width(), size.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
@@ -87,6 +93,7 @@ Texture::Texture(QSize size) {
 void Texture::copyFramebuffer(QSize size) {
     bind();
     gl().glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, size.width(), size.height());
+    content_ = newContent();
 }
 
 Texture::~Texture() {
@@ -102,10 +109,12 @@ void Texture::write(QPoint corner, const QImage& image) {
     bind();
     gl().glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x(), corner.y(), image.width(), image.height(), GL_RGBA,
                          GL_UNSIGNED_BYTE, asRgba(image).constBits());
+    content_ = newContent();
 }
 
 void Texture::repeatWithMipmaps() {
     bind();
+    content_ = newContent();
     gl().glGenerateMipmap(GL_TEXTURE_2D);
     gl().glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     gl().glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);

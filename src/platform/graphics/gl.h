@@ -46,8 +46,12 @@ public:
     /// Makes it tile, and stay calm when seen from afar.
     void repeatWithMipmaps();
 
+    /// Names what it holds: a number that no other texture has had, and that changes whenever its texels do.
+    std::uint64_t content() const { return content_; }
+
 private:
     GLuint id_ = 0;
+    std::uint64_t content_;
 };
 
 class Buffer {

@@ -3,6 +3,7 @@
 #include "engine/graphics/painter.h"
 #include "platform/graphics/flat_batch.h"
 #include "platform/graphics/glyph_atlas.h"
+#include "platform/graphics/kept_canvas.h"
 #include "platform/graphics/pictures.h"
 
 #include <QOpenGLFramebufferObject>
@@ -24,6 +25,8 @@ public:
     /// Starts a frame in which the screen fills the viewport. Nothing shows before `end`.
     void begin(QRect viewport);
     void end() { batch_->flush(viewport_); }
+    /// Ends a frame in which nothing lies below the painting but the background, drawing it through the canvas.
+    void end(KeptCanvas& canvas, engine::Color background) { canvas.show(*batch_, viewport_, background); }
 
     const State& state() const override { return state_; }
     void setState(const State& state) override;

@@ -45,6 +45,7 @@ struct Renderer::Passes {
     WorldPass world{pictures};
     Multisampler multisampler;
     GlPainter painter{pictures};
+    KeptCanvas canvas;
 };
 
 Renderer::Renderer(std::filesystem::path dataFolder) : passes_(std::make_unique<Passes>(dataFolder)) {}
@@ -66,13 +67,23 @@ void Renderer::draw(QSize pixels) {
     const QRect viewport = viewportIn(pixels);
     const engine::Camera* camera = engine::Camera::main();
     const engine::Color background = camera ? camera->background : backdrop;
-    clear(pixels, viewport, background);
-    gl().glViewport(viewport.x(), viewport.y(), viewport.width(), viewport.height());
-
     passes_->world.freeUnusedMeshes();
-    if (const engine::WorldList world = engine::worldList(); !world.empty())
-        passes_->multisampler.draw(viewport, background, [&] { passes_->world.draw(world); });
+    const engine::WorldList world = engine::worldList();
+    if (world.empty()) {
+        // The canvas fills the viewport, with the background where nothing is drawn.
+        if (viewport.size() != pixels)
+            clear(pixels, viewport, backdrop);
+        gl().glViewport(viewport.x(), viewport.y(), viewport.width(), viewport.height());
+        passes_->painter.begin(viewport);
+        engine::paintGraphics(passes_->painter);
+        return passes_->painter.end(passes_->canvas, background);
+    }
 
+    passes_->canvas.forget();
+    if (viewport.size() != pixels || !WorldPass::fillsViewport(world))
+        clear(pixels, viewport, background);
+    gl().glViewport(viewport.x(), viewport.y(), viewport.width(), viewport.height());
+    passes_->multisampler.draw(viewport, background, [&] { passes_->world.draw(world); });
     passes_->painter.begin(viewport);
     engine::paintGraphics(passes_->painter);
     passes_->painter.end();

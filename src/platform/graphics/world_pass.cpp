@@ -9,6 +9,9 @@
 namespace platform {
 namespace {
 
+/// Triangles that a software driver is given to shade at a time (see `handOver`).
+constexpr std::size_t trianglesAHandOver = 2000;
+
 constexpr char skyShader[] = R"(
 in vec2 place;
 uniform vec3 right, up, forward, top, horizon;
@@ -35,11 +38,16 @@ bool seesOnlyTheHorizonColour(const engine::View& view) {
     return std::ranges::all_of(cornerRays(view), [](const engine::Vec3& ray) { return ray.y <= 0; });
 }
 
-void clearColourInViewport(engine::Color color) {
+QRect currentViewport() {
     std::array<GLint, 4> viewport{};
     gl().glGetIntegerv(GL_VIEWPORT, viewport.data());
+    return {viewport[0], viewport[1], viewport[2], viewport[3]};
+}
+
+void clearColourInViewport(engine::Color color) {
+    const QRect viewport = currentViewport();
     gl().glEnable(GL_SCISSOR_TEST);
-    gl().glScissor(viewport[0], viewport[1], viewport[2], viewport[3]);
+    gl().glScissor(viewport.x(), viewport.y(), viewport.width(), viewport.height());
     gl().glClearColor(color.r, color.g, color.b, 1);
     gl().glClear(GL_COLOR_BUFFER_BIT);
     gl().glDisable(GL_SCISSOR_TEST);
@@ -56,6 +64,9 @@ void WorldPass::draw(const engine::WorldList& world) {
     const bool skyIsLevel = world.sky.enabled && seesOnlyTheHorizonColour(world.view);
     if (skyIsLevel)
         clearColourInViewport(world.sky.horizon);
+    // Copied before the meshes, which cover it where they lie: the same pixels as drawing it behind them.
+    const bool skyCopied = world.sky.enabled && !skyIsLevel &&
+                           sky_.copy(world.view, world.sky, currentViewport(), [&] { drawSky(world); });
     gl().glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     gl().glEnable(GL_DEPTH_TEST);
     gl().glDepthFunc(GL_LEQUAL);
@@ -63,7 +74,7 @@ void WorldPass::draw(const engine::WorldList& world) {
     drawBatches(world, batches.opaque);
 
     gl().glDepthMask(GL_FALSE);
-    if (world.sky.enabled && !skyIsLevel)
+    if (world.sky.enabled && !skyIsLevel && !skyCopied)
         drawSky(world);
 
     gl().glEnable(GL_BLEND);
@@ -76,6 +87,9 @@ void WorldPass::draw(const engine::WorldList& world) {
     gl().glDisable(GL_POLYGON_OFFSET_FILL);
     gl().glDepthMask(GL_TRUE);
     gl().glDisable(GL_DEPTH_TEST);
+    // So that the world is shaded while the canvas over it is prepared.
+    trianglesSinceHandOver_ = 0;
+    gl().glFlush();
 }
 
 void WorldPass::drawBatches(const engine::WorldList& world, std::span<const MeshBatch> batches) {
@@ -86,9 +100,27 @@ void WorldPass::drawBatches(const engine::WorldList& world, std::span<const Mesh
         inUse = material;
         gl().glFrontFace(mirrored ? GL_CCW : GL_CW);
         bindMesh(*mesh);
-        bindInstances(instances);
-        VertexArray::drawTriangles(0, (*mesh)->indices.size(), instances.size());
+        uploadInstances(instances);
+        // In parts of about one hand-over each, so that many copies of a small mesh are not one long wait.
+        const std::size_t triangles = (*mesh)->indices.size() / 3;
+        const std::size_t part = std::max<std::size_t>(trianglesAHandOver / std::max<std::size_t>(triangles, 1), 1);
+        for (std::size_t first = 0; first < instances.size(); first += part) {
+            const std::size_t count = std::min(part, instances.size() - first);
+            pointAtInstances(first);
+            VertexArray::drawTriangles(0, (*mesh)->indices.size(), count);
+            handOver(triangles * count);
+        }
     }
+}
+
+/// A software driver shades nothing until it is told to start, and prepares the triangles on this thread alone:
+/// handing over every few thousand lets its other threads shade those while this one prepares the next.
+void WorldPass::handOver(std::size_t triangles) {
+    trianglesSinceHandOver_ += triangles;
+    if (trianglesSinceHandOver_ < trianglesAHandOver)
+        return;
+    trianglesSinceHandOver_ = 0;
+    gl().glFlush();
 }
 
 void WorldPass::drawSky(const engine::WorldList& world) {
@@ -140,12 +172,21 @@ void WorldPass::bindMesh(const engine::SharedMesh& mesh) {
 }
 
 void WorldPass::bindInstances(std::span<const MeshShaders::Instance> instances) {
+    uploadInstances(instances);
+    pointAtInstances(0);
+}
+
+void WorldPass::uploadInstances(std::span<const MeshShaders::Instance> instances) {
     instances_.upload(GL_ARRAY_BUFFER, std::as_bytes(instances), GL_STREAM_DRAW);
+}
+
+void WorldPass::pointAtInstances(std::size_t first) {
     constexpr GLsizei stride = sizeof(MeshShaders::Instance);
     GLuint location = MeshShaders::firstInstanceLocation;
     for (std::size_t offset = 0; offset < stride; offset += sizeof(engine::Vec4), ++location) {
         gl().glEnableVertexAttribArray(location);
-        gl().glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset));
+        gl().glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, stride,
+                                   reinterpret_cast<const void*>(first * stride + offset));
         gl().glVertexAttribDivisor(location, 1);
     }
 }

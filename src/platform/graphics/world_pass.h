@@ -2,6 +2,7 @@
 
 #include "platform/graphics/mesh_batches.h"
 #include "platform/graphics/pictures.h"
+#include "platform/graphics/sky_image.h"
 
 namespace platform {
 
@@ -11,6 +12,8 @@ public:
     explicit WorldPass(Pictures& pictures) : pictures_(pictures) {}
 
     void draw(const engine::WorldList& world);
+    /// Whether `draw` sets every pixel of the viewport, so that it needs no clearing first.
+    static bool fillsViewport(const engine::WorldList& world) { return world.sky.enabled; }
     /// Call it once a frame, before `draw`.
     void freeUnusedMeshes();
 
@@ -26,6 +29,10 @@ private:
     void useMaterial(const engine::WorldList& world, const engine::Material& material);
     void bindMesh(const engine::SharedMesh& mesh);
     void bindInstances(std::span<const MeshShaders::Instance> instances);
+    void uploadInstances(std::span<const MeshShaders::Instance> instances);
+    /// Makes the instance that the buffer holds at `first` the first of the next draw.
+    void pointAtInstances(std::size_t first);
+    void handOver(std::size_t triangles);
 
     Pictures& pictures_;
     MeshShaders shaders_;
@@ -33,6 +40,8 @@ private:
     std::map<const engine::Mesh*, Uploaded> meshes_;
     std::unique_ptr<VertexArray> effects_ = MeshShaders::makeVertexArray();
     Buffer instances_;
+    SkyImage sky_;
+    std::size_t trianglesSinceHandOver_ = 0;
 };
 
 } // namespace platform

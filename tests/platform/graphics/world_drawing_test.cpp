@@ -121,6 +121,36 @@ TEST_F(WorldDrawing, TheSkyTurnsToItsTopColourAboveTheHorizonAndIsTheHorizonColo
         EXPECT_TRUE(shows(x, y, red));
 }
 
+TEST_F(WorldDrawing, TheKeptSkyFollowsTheCamerasTurnItsLensAndItsColoursAndLiesBehindTheMeshes) {
+    auto& environment = create().add<Environment>();
+    environment.sky = {true, green, red};
+    camera.object().lookAt({0, 2, 10});
+    MeshView& wallView = unlit(wall(blue), {0, 0, 4});
+    draw();
+    draw(); // The second is copied.
+    EXPECT_TRUE(shows(640, 710, green));
+    EXPECT_TRUE(showsAt({0, 0, 4}, blue));
+    const QImage level = image;
+
+    camera.object().lookAt({0, 30, 10}); // Steeply up: the top colour everywhere but at the bottom.
+    wallView.object().setPosition({0, 0, -40});
+    draw();
+    EXPECT_TRUE(shows(640, 360, green)) << "the sky turns with the camera";
+    camera.lens.fieldOfView = 150;
+    draw();
+    EXPECT_TRUE(shows(640, 5, red)) << "a wider lens shows the horizon";
+    environment.sky.horizon = white;
+    draw();
+    EXPECT_TRUE(shows(640, 5, white)) << "the new colour";
+
+    camera.lens.fieldOfView = 60;
+    camera.object().lookAt({0, 2, 10});
+    environment.sky.horizon = red;
+    wallView.object().setPosition({0, 0, 4});
+    draw();
+    EXPECT_EQ(image, level) << "the same sky and wall as at first";
+}
+
 TEST_F(WorldDrawing, ATextureStandsUprightAndMovesWithItsOffset) {
     Material& material = *unlit(wall(white, 4)).material;
     material.texture = "quarters";
