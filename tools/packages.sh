@@ -15,7 +15,7 @@ app_packages=(
 test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev sqlite3
     xvfb xauth xdotool dbus python3-dbus python3-gi desktop-file-utils
-    qpdf poppler-utils
+    qpdf poppler-utils locales
 )
 
 server_packages=(postgresql openssl)
