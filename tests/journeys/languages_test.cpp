@@ -2,14 +2,19 @@
 #include "support/journey_test.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 
 using testing::IsEmpty;
 using testing::Not;
 
-/// The languages whose tables are whole; the others still show English where a text is missing.
-constexpr std::string_view finishedLanguages[]{"fr", "sp", "it", "po", "ge", "fl"};
+std::vector<std::string_view> everyLanguage() {
+    std::vector<std::string_view> codes;
+    for (const core::Language& language : core::languages)
+        codes.push_back(language.code);
+    return codes;
+}
 
 /// Screens laid out for English, where longer words would shrink first.
 constexpr std::string_view crowdedScreens[]{"SettingsNew",    "SettingsAdvanced", "Stats",   "Protocols",
@@ -46,7 +51,7 @@ TEST_P(Languages, KeepTheirTextsAtReadableSizes) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Finished, Languages, testing::ValuesIn(finishedLanguages),
+INSTANTIATE_TEST_SUITE_P(Every, Languages, testing::ValuesIn(everyLanguage()),
                          [](const auto& info) { return std::string(info.param); });
 
 } // namespace
