@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <optional>
 
 namespace drive {
@@ -31,6 +32,8 @@ constexpr std::array<std::string_view, 9> texts{
     "'; DROP TABLE users; --",
     "a very long name that goes on and on well past the edge of any field that was laid out for it"};
 
+/// Taps in a hundred that go to a control not tapped yet on that screen, while there is one.
+constexpr int prefersFresh = 70;
 /// Actions in a hundred, by kind.
 constexpr int taps = 55, touches = 10, swipes = 8, presses = 12, typings = 5, leans = 6;
 /// Seconds with the clock stopped and nothing to tap, after which a screen counts as stuck. A wait for the network may
@@ -98,8 +101,15 @@ void Monkey::tapSomething() {
     });
     if (shown.empty())
         return touchAnywhere();
-    const ShownControl& chosen = shown[static_cast<std::size_t>(below(static_cast<int>(shown.size())))];
-    lastAction_ = "tapping " + chosen.name + " \"" + chosen.label + "\" in " + engine::activeScene().name();
+    const std::string scene = engine::activeScene().name();
+    std::set<std::string>& tappedHere = tapped_[scene];
+    std::vector<ShownControl> fresh;
+    std::ranges::copy_if(shown, std::back_inserter(fresh),
+                         [&](const ShownControl& control) { return !tappedHere.contains(control.name); });
+    const std::vector<ShownControl>& choices = !fresh.empty() && below(100) < prefersFresh ? fresh : shown;
+    const ShownControl& chosen = choices[static_cast<std::size_t>(below(static_cast<int>(choices.size())))];
+    tappedHere.insert(chosen.name);
+    lastAction_ = "tapping " + chosen.name + " \"" + chosen.label + "\" in " + scene;
     session_.touch(chosen.point);
 }
 

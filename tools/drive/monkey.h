@@ -4,6 +4,7 @@
 
 #include <map>
 #include <random>
+#include <set>
 
 namespace drive {
 
@@ -16,7 +17,8 @@ struct MonkeyReport {
 };
 
 /// Plays the app as a careless user would, from a seed: taps on whatever is shown, touches and swipes anywhere, keys,
-/// text, tilts, and boards lost and found again. It never taps the app's own Quit.
+/// text, tilts, and boards lost and found again. It never taps the app's own Quit, and mostly taps what it has not
+/// tapped yet on that screen, so that it wanders off the screens that have many controls.
 ///
 /// Its faults: an exception out of a component, a way to a scene that does not exist, the main menu reached with the
 /// game clock stopped, and a stopped clock with nothing on the screen to tap.
@@ -46,6 +48,7 @@ private:
     std::mt19937_64 random_;
     MonkeyReport report_;
     std::string lastAction_;
+    std::map<std::string, std::set<std::string>> tapped_; ///< By scene, the controls tapped there already.
     bool boardLost_ = false;
 };
 
