@@ -1,4 +1,5 @@
 #include "bench/frame_bench.h"
+#include "core/navigation/master_manager.h"
 #include "engine/services/settings.h"
 
 #include <algorithm>
@@ -34,6 +35,8 @@ VIMO_FRAME_BENCHMARK(golfMovingRings);
 /// Two turning crosses, and a second ball.
 void golfTwoPlayers(benchmark::State& state) {
     playCourse(state, 7, "Golf2Players");
+    // The mode lasts for the run, and would send the next benchmark's start to the two players' menu.
+    core::MasterManager::TwoPlayerModeEnabled = false;
 }
 VIMO_FRAME_BENCHMARK(golfTwoPlayers);
 
