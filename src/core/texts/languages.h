@@ -9,22 +9,23 @@ struct Language {
     std::string_view code;
     std::string_view ownName;
     std::string_view reportFont; ///< A font code whose file has the language's letters.
+    std::string_view tag;        ///< The standard name of the language, such as "zh-Hans".
 };
 
 /// In the order of the language screen.
 inline constexpr std::array<Language, 12> languages{{
-    {"en", "English", "RomanCyrillic_Std"},
-    {"it", "Italiano", "RomanCyrillic_Std"},
-    {"ch", "中文", "LongCang-Regular"},
-    {"gr", "Ελληνικά", "arialuni"},
-    {"fr", "Français", "RomanCyrillic_Std"},
-    {"sp", "Español", "RomanCyrillic_Std"},
-    {"ru", "Русский", "RomanCyrillic_Std"},
-    {"fl", "Nederlands", "RomanCyrillic_Std"},
-    {"jp", "日本語", "NikkyouSans-B6aV"},
-    {"kr", "한국어", "BMEULJIROTTF"},
-    {"ge", "Deutsch", "RomanCyrillic_Std"},
-    {"po", "Português", "RomanCyrillic_Std"},
+    {"en", "English", "RomanCyrillic_Std", "en"},
+    {"it", "Italiano", "RomanCyrillic_Std", "it"},
+    {"ch", "中文", "LongCang-Regular", "zh-Hans"},
+    {"gr", "Ελληνικά", "arialuni", "el"},
+    {"fr", "Français", "RomanCyrillic_Std", "fr"},
+    {"sp", "Español", "RomanCyrillic_Std", "es"},
+    {"ru", "Русский", "RomanCyrillic_Std", "ru"},
+    {"fl", "Nederlands", "RomanCyrillic_Std", "nl"},
+    {"jp", "日本語", "NikkyouSans-B6aV", "ja"},
+    {"kr", "한국어", "BMEULJIROTTF", "ko"},
+    {"ge", "Deutsch", "RomanCyrillic_Std", "de"},
+    {"po", "Português", "RomanCyrillic_Std", "pt"},
 }};
 
 /// That of English for a code that is empty or unknown.

@@ -1,6 +1,8 @@
 #include "core/texts/localization_manager.h"
 
 #include "core/startup/manager_script.h"
+#include "core/texts/languages.h"
+#include "engine/graphics/text_style.h"
 #include "engine/scene/scene.h"
 #include "engine/services/resources.h"
 #include "engine/services/settings.h"
@@ -58,6 +60,7 @@ std::string LocalizationManager::getCurrentLangCode() {
 
 void LocalizationManager::setCurrentLang(std::string_view code) {
     engine::settings().setText(langPref, std::string(code));
+    engine::textLanguage() = std::string(languages[languageIndex(code)].tag);
     ManagerScript::logcat("trying to switch lang");
     LoadLocalizedText(resourceOf(code));
     if (!english)

@@ -3,6 +3,7 @@
 #include "engine/math/vector.h"
 #include "engine/services/service.h"
 
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -18,6 +19,14 @@ struct TextStyle {
 
     bool operator==(const TextStyle&) const = default;
 };
+
+/// The standard name of the language that the texts are in, such as "ja", or empty. Chinese, Japanese and Korean share
+/// characters that each writes in forms of its own, and text is set in the forms of this one. Whoever loads the texts
+/// sets it.
+inline std::string& textLanguage() {
+    static std::string tag;
+    return tag;
+}
 
 /// Measures UTF-8 text as the painter will draw it.
 class TextMetrics : public Service {

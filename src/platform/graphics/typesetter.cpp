@@ -15,8 +15,19 @@ bool isDigit(QChar character) {
     return character >= u'0' && character <= u'9';
 }
 
+/// Inter, with the Japanese forms of the characters that Chinese, Japanese and Korean share; for Chinese and Korean,
+/// the face of their own forms alone. (Qt keeps the face that it first fell back on for each first family, so a
+/// language of its own must come first to be drawn in its forms.)
+QStringList familiesFor(std::string_view language) {
+    if (language.starts_with("zh"))
+        return {"Noto Sans CJK SC"};
+    if (language.starts_with("ko"))
+        return {"Noto Sans CJK KR"};
+    return {"Inter", "Noto Sans CJK JP"};
+}
+
 QFont fontFor(const engine::TextStyle& style) {
-    QFont font(QStringList{"Inter", "Noto Sans CJK JP"});
+    QFont font(familiesFor(engine::textLanguage()));
     font.setPixelSize(Typesetter::pixelsPerEm);
     font.setWeight(static_cast<QFont::Weight>(style.weight));
     font.setHintingPreference(QFont::PreferNoHinting);
@@ -41,7 +52,7 @@ const TextBlock& Typesetter::set(std::string_view text, const engine::TextStyle&
     const int wrapPixels = static_cast<int>(std::min<float>(pixels, unlimitedWidth));
     constexpr std::size_t overhead = 16;
     return blocks_.get(
-        {wrapPixels, style.weight, style.tabularDigits, std::string(text)},
+        {wrapPixels, style.weight, style.tabularDigits, engine::textLanguage(), std::string(text)},
         [&] { return shape(QString::fromUtf8(text.data(), std::ssize(text)), style, wrapPixels); },
         text.size() + overhead);
 }

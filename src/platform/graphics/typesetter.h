@@ -41,8 +41,8 @@ public:
     const QRawFont& font(int number) const { return fonts_[number]; }
 
 private:
-    using Key = std::tuple<int, engine::Weight, bool, std::string>;
-    static constexpr std::size_t cachedBytes = 200'000; ///< Of text.
+    using Key = std::tuple<int, engine::Weight, bool, std::string, std::string>; ///< The text last.
+    static constexpr std::size_t cachedBytes = 200'000;                          ///< Of text.
 
     TextBlock shape(QString text, const engine::TextStyle& style, int wrapPixels);
     TextBlock::Line collect(const QTextLine& line);

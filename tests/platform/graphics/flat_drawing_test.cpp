@@ -3,6 +3,7 @@
 #include "engine/graphics/sprite.h"
 #include "platform/graphics/bake_policy.h"
 #include "platform/graphics/text_metrics.h"
+#include "platform/graphics/typesetter.h"
 #include "support/drawing_test.h"
 
 #include <set>
@@ -182,6 +183,25 @@ TEST(RecentCache, DropsWhatWasUsedLongestAgo) {
     for (const char key : std::string("abacab"))
         cache.get(key, [&] { return made += key, 0; });
     EXPECT_EQ(made, "abcb");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FlatDrawing, TheCharactersThatChineseJapaneseAndKoreanShareTakeTheFormsOfTheTextsLanguage) {
+    platform::Typesetter typesetter;
+    const auto faceOf = [&](const char* language) {
+        engine::textLanguage() = language;
+        const platform::TextBlock& block = typesetter.set("骨", {}, 0);
+        return typesetter.font(block.lines.at(0).glyphs.at(0).font).familyName().toStdString();
+    };
+    EXPECT_EQ(faceOf("ja"), "Noto Sans CJK JP");
+    EXPECT_EQ(faceOf("zh-Hans"), "Noto Sans CJK SC");
+    EXPECT_EQ(faceOf("ko"), "Noto Sans CJK KR");
+    EXPECT_EQ(faceOf("ja"), "Noto Sans CJK JP") << "a text set before in another language is set again";
+    engine::textLanguage().clear();
+    EXPECT_EQ(faceOf(""), "Noto Sans CJK JP");
 }
 
 } // namespace
