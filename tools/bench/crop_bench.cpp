@@ -37,13 +37,6 @@ double trianglesInView() {
     return triangles;
 }
 
-double residentMegabytes() {
-    std::ifstream statm("/proc/self/statm");
-    double pages = 0, resident = 0;
-    statm >> pages >> resident;
-    return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
-}
-
 void cropHardFreeRide(benchmark::State& state) {
     drive::Session session;
     rideHard(session);
@@ -63,12 +56,12 @@ void cropTwentyMinutesOfFreeRide(benchmark::State& state) {
         const drive::ScriptedPlayer player(session, weaving, drive::slowPlayer);
         session.wait(warmUp);
         const auto objectsBefore = static_cast<double>(engine::allObjects(engine::Search::Everything).size());
-        const double memoryBefore = residentMegabytes();
+        const double memoryBefore = bench::residentMegabytes();
         session.wait(ride);
         state.counters = {{"objects_start", objectsBefore},
                           {"objects_end", static_cast<double>(engine::allObjects(engine::Search::Everything).size())},
                           {"rss_mb_start", memoryBefore},
-                          {"rss_mb_end", residentMegabytes()}};
+                          {"rss_mb_end", bench::residentMegabytes()}};
     }
 }
 BENCHMARK(cropTwentyMinutesOfFreeRide)->Iterations(1)->Unit(benchmark::kSecond);

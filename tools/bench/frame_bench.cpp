@@ -1,6 +1,8 @@
 #include "bench/frame_bench.h"
 
 #include <cstdlib>
+#include <fstream>
+#include <string>
 
 namespace bench {
 
@@ -9,7 +11,25 @@ namespace {
 /// The figures are for software OpenGL on four threads, unless the environment says otherwise.
 [[maybe_unused]] const int threadsChosen = setenv("LP_NUM_THREADS", "4", 0);
 
+/// A line of the kernel's account of this process, such as "VmRSS:", in megabytes.
+double statusMegabytes(std::string_view field) {
+    constexpr double kilobytesPerMegabyte = 1024;
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with(field))
+            return std::stod(line.substr(field.size())) / kilobytesPerMegabyte;
+    return 0;
+}
+
 } // namespace
+
+double residentMegabytes() {
+    return statusMegabytes("VmRSS:");
+}
+
+double peakMegabytes() {
+    return statusMegabytes("VmHWM:");
+}
 
 void measureFrames(benchmark::State& state, drive::Session& session, int frames) {
     constexpr int warmUpFrames = 20;

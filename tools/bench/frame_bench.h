@@ -10,6 +10,10 @@ namespace bench {
 /// frame as the time, with the percentiles as counters. Register the benchmark with `VIMO_FRAME_BENCHMARK`.
 void measureFrames(benchmark::State& state, drive::Session& session, int frames = 600);
 
+/// The memory that the process holds now, and the most that it has held, in megabytes.
+double residentMegabytes();
+double peakMegabytes();
+
 } // namespace bench
 
 #define VIMO_FRAME_BENCHMARK(function)                                                                                 \

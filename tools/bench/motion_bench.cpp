@@ -11,15 +11,6 @@ using games::motion::GameManager;
 
 constexpr double twentyMinutes = 20 * 60;
 
-/// Resident memory in kilobytes, as the kernel counts it.
-double residentKilobytes() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.starts_with("VmRSS:"))
-            return std::stod(line.substr(6));
-    return 0;
-}
-
 void openGame(drive::Session& session, const std::string& scene) {
     session.startWithBoard();
     GameManager::seenTutorialDialog = true;
@@ -54,12 +45,12 @@ void motionGameTwentyMinutes(benchmark::State& state) {
         drive::Session session;
         openGame(session, "MotionRiver");
         const double objectsBefore = static_cast<double>(engine::allObjects(engine::Search::Everything).size());
-        const double memoryBefore = residentKilobytes();
+        const double memoryBefore = bench::residentMegabytes() * 1024;
         session.wait(twentyMinutes);
         state.counters = {{"objects_start", objectsBefore},
                           {"objects_end", static_cast<double>(engine::allObjects(engine::Search::Everything).size())},
                           {"rss_kb_start", memoryBefore},
-                          {"rss_kb_end", residentKilobytes()}};
+                          {"rss_kb_end", bench::residentMegabytes() * 1024}};
     }
 }
 BENCHMARK(motionGameTwentyMinutes)->Iterations(1)->Unit(benchmark::kSecond);

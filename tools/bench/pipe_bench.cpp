@@ -12,15 +12,6 @@
 
 namespace {
 
-/// Kilobytes of memory in use by this process, or 0 where the system does not say.
-double residentKilobytes() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::stod(line.substr(6));
-    return 0;
-}
-
 /// Signed in, so that a best score enters the table without the name dialog that stops time.
 void openPipe(drive::Session& session) {
     session.startWithKeys();
@@ -47,7 +38,7 @@ void pipeTwentyMinutes(benchmark::State& state) {
         openPipe(session);
         session.wait(60);
         const auto objectsAfterAMinute = static_cast<double>(engine::allObjects(engine::Search::Everything).size());
-        const double memoryAfterAMinute = residentKilobytes();
+        const double memoryAfterAMinute = bench::residentMegabytes() * 1024;
         // The count swings with the items in the tube and the puffs in the air, so compare the peaks of each half.
         double peakFirstHalf = 0, peakSecondHalf = 0;
         for (int minute = 2; minute <= 20; ++minute) {
@@ -61,7 +52,7 @@ void pipeTwentyMinutes(benchmark::State& state) {
                           {"objects_1min", objectsAfterAMinute},
                           {"objects_20min", static_cast<double>(engine::allObjects(engine::Search::Everything).size())},
                           {"rss_kb_1min", memoryAfterAMinute},
-                          {"rss_kb_20min", residentKilobytes()},
+                          {"rss_kb_20min", bench::residentMegabytes() * 1024},
                           {"time_scale", engine::time().scale()},
                           {"last_score", engine::settings().getInt("InfiPipeScore")}};
     }

@@ -8,13 +8,6 @@
 
 namespace {
 
-/// Resident memory in megabytes.
-double residentMegabytes() {
-    long pages = 0, resident = 0;
-    std::ifstream("/proc/self/statm") >> pages >> resident;
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
-
 void openRunner(drive::Session& session) {
     session.startWithKeys();
     scenes::laneRunnerTutorialSeen = true;
@@ -45,12 +38,12 @@ void laneRunnerTwentyMinutes(benchmark::State& state) {
     for (auto _ : state) {
         playFor(minute);
         const auto objectsAtFirst = static_cast<double>(engine::allObjects(engine::Search::Everything).size());
-        const double memoryAtFirst = residentMegabytes();
+        const double memoryAtFirst = bench::residentMegabytes();
         playFor((minutes - 1) * minute);
         state.counters = {{"objects_first", objectsAtFirst},
                           {"objects_last", static_cast<double>(engine::allObjects(engine::Search::Everything).size())},
                           {"rss_mb_first", memoryAtFirst},
-                          {"rss_mb_last", residentMegabytes()}};
+                          {"rss_mb_last", bench::residentMegabytes()}};
     }
 }
 BENCHMARK(laneRunnerTwentyMinutes)->Iterations(1)->Unit(benchmark::kSecond);

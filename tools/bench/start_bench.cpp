@@ -1,5 +1,6 @@
 #include "bench/frame_bench.h"
 #include "drive/commands.h"
+#include "drive/percentile.h"
 
 #include <algorithm>
 #include <chrono>
@@ -14,20 +15,6 @@ using Clock = std::chrono::steady_clock;
 
 double millisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double percentile(std::vector<double> values, double share) {
-    std::ranges::sort(values);
-    return values.at(static_cast<std::size_t>(share * static_cast<double>(values.size() - 1)));
-}
-
-/// The largest the process has been, in megabytes.
-double peakMegabytes() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.starts_with("VmHWM:"))
-            return std::stod(line.substr(6)) / 1024;
-    return 0;
 }
 
 /// A new copy of the app, from its start until its first frame is drawn, and until it has quit again: the drive
@@ -49,7 +36,7 @@ void warmStartToFirstFrame(benchmark::State& state) {
         state.SetIterationTime(times.back() / 1000);
     }
     std::filesystem::remove_all(scratch);
-    state.counters = {{"median_ms", percentile(times, 0.5)}, {"slowest_ms", percentile(times, 1)}};
+    state.counters = {{"median_ms", drive::percentile(times, 0.5)}, {"slowest_ms", drive::percentile(times, 1)}};
 }
 BENCHMARK(warmStartToFirstFrame)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
@@ -68,9 +55,9 @@ void sceneChange(benchmark::State& state) {
             session.timeFrames(1);
             times.push_back(millisecondsSince(start));
         }
-        state.SetIterationTime(percentile(times, 0.5) / 1000);
+        state.SetIterationTime(drive::percentile(times, 0.5) / 1000);
     }
-    state.counters = {{"median_ms", percentile(times, 0.5)}, {"slowest_ms", percentile(times, 1)}};
+    state.counters = {{"median_ms", drive::percentile(times, 0.5)}, {"slowest_ms", drive::percentile(times, 1)}};
 }
 BENCHMARK(sceneChange)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
@@ -83,7 +70,7 @@ void peakMemoryOverEveryScene(benchmark::State& state) {
             session.open(scene);
             session.timeFrames(5);
         }
-    state.counters = {{"peak_mb", peakMegabytes()}};
+    state.counters = {{"peak_mb", bench::peakMegabytes()}};
 }
 BENCHMARK(peakMemoryOverEveryScene)->Iterations(1)->Unit(benchmark::kMillisecond);
 

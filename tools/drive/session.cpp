@@ -1,6 +1,7 @@
 #include "drive/session.h"
 
 #include "app/assemble.h"
+#include "drive/percentile.h"
 #include "drive/scripted_radio.h"
 #include "engine/audio/audio.h"
 #include "engine/services/log.h"
@@ -73,11 +74,6 @@ std::string labelOf(engine::Object& object) {
         if (!text->text.empty() && &text->object().getInParents<engine::Control>()->object() == &object)
             return text->text;
     return {};
-}
-
-double percentile(std::vector<double> values, double share) {
-    std::ranges::sort(values);
-    return values.at(static_cast<std::size_t>(share * static_cast<double>(values.size() - 1)));
 }
 
 } // namespace
