@@ -46,7 +46,7 @@ TEST_P(Languages, KeepTheirTextsAtReadableSizes) {
     for (const char* tab : {"touch 272 56", "touch 453 56", "touch 635 56"})
         EXPECT_THAT(play(std::string("open MainMenu\nwait 1\n") + tab + "\nwait 1\nsmall 20"), IsEmpty()) << tab;
     // Six chosen joints are named on the start card, and the protocols card changes its note.
-    play("open MainMenu\nwait 1");
+    play("open MainMenu\nwait 1\ntouch 272 56\nwait 1");
     for (const char* joint : {"Ankle_Right", "Ankle_Left", "Knee_Right", "Knee_Left", "Hip_Right", "Hip_Left"})
         play(std::string("tap ") + joint);
     EXPECT_THAT(smallTexts(), IsEmpty()) << "six joints chosen";
