@@ -4,6 +4,7 @@
 #include "engine/math/rotation.h"
 #include "engine/physics/body_2d.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/image.h"
 #include "games/toys/hidden_objects.h"
 #include "games/toys/menu_toys.h"
 #include "games/toys/practice_target.h"
@@ -76,6 +77,26 @@ TEST_F(ToysJourney, TheWelcomeScreenHidesItsEggFromOthersAndGoesOnToTheMainMenu)
     app.key(engine::Key::Right, 1);
     EXPECT_GT(ball.position().x, start + 0.2f);
     play("tap MainScreenStart\nuntil scene MainMenu");
+}
+
+TEST_F(ToysJourney, TheWelcomeBallEatsTheTreatsItRollsOverAndStopsAtTheRim) {
+    startWithKeys();
+    app.open("MainScreen");
+    const auto eaten = [] {
+        int count = 0;
+        for (const games::menuGameEfible* treat : engine::findAll<games::menuGameEfible>())
+            count += treat->object().require<engine::Image>().color.a < 0.5f ? 1 : 0;
+        return count;
+    };
+    ASSERT_EQ(eaten(), 0);
+    app.key(engine::Key::Right, 3);
+    EXPECT_GE(eaten(), 1) << "the treat on the ball's way stays";
+    // The board spans x 32-1248 on the screen, its rim 24 wide; the ball is 52 across.
+    const drive::Lines where = play("where MenuBall");
+    ASSERT_FALSE(where.empty());
+    const float x = std::stof(where.front());
+    EXPECT_GT(x, 1150);
+    EXPECT_LT(x, 1248 - 24 - 26 + 2);
 }
 
 TEST_F(ToysJourney, ThePlaygroundSaucerTipsWithTheBoardWithinItsLimitsAndDipsTheSideLeanedTo) {
