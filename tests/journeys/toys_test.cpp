@@ -11,6 +11,8 @@
 #include "games/toys/tilt_ufo.h"
 #include "support/journey_test.h"
 
+#include <algorithm>
+
 namespace {
 
 using engine::Vec2;
@@ -38,6 +40,11 @@ TEST_F(ToysJourney, ASlowPlayerReachesEveryPracticeTargetAndOneWhoStandsStillRea
         app.untilText("All targets reached");
     }
     EXPECT_TRUE(app.shows("24"));
+    EXPECT_TRUE(app.shows("3 / 3")) << "the round counter ran past the last round";
+    // Each flower taken in the last round has left its bloom and ticked off its mark.
+    EXPECT_EQ(std::ranges::count(engine::allObjects(), "Bloom", &engine::Object::name), 8);
+    for (const engine::Object* mark : engine::findByName("RoundMarks")->children().front()->children())
+        EXPECT_EQ(mark->require<engine::Image>().picture, "toys/pip_done");
     play("tap PlayAgain\nuntil scene Practice\nwait 1\ntap Back\nuntil scene MainMenu");
 }
 
