@@ -120,7 +120,7 @@ private:
 
 void buildPractice(engine::Scene& scene) {
     kit::camera2D(scene);
-    scene.create("Backdrop").add<engine::Sprite>("toys/practice_field", Vec2{17.8f, 10}, -10);
+    scene.create("Backdrop").add<engine::Sprite>("toys/practice_field", Vec2{24, 14}, -10);
     const PlayFrame frame = playFrame(scene, {.music = "toys/calm", .activity = "practice"});
     frame.screen.add<games::PracticeGameFlow>();
     Object& arena = kit::holder(frame.screen, "Arena", kit::middle(frame.screen, arenaSize, arenaSize));
