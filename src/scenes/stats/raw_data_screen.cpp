@@ -54,7 +54,7 @@ void buildRawData(engine::Scene& scene) {
     viewer.textField = text;
 
     Object& none = kit::holder(card, "NoTests");
-    kit::emptyState(none, "list", "NoTestsYet", "NoTestsAdvice");
+    kit::emptyState(none, {.picture = "empty/traces"}, "NoTestsYet", "NoTestsAdvice");
     auto& hint = none.add<ShowWhenNoTests>();
     hint.viewer = viewer;
     hint.hiddenThen = {share, lines.view.object().parent(), viewer.dropdown->object()};
