@@ -13,7 +13,7 @@ namespace theme = kit::theme;
 namespace type = kit::type;
 
 constexpr kit::Place clockPlace{1016, 24, 232, theme::touch};
-constexpr float stepWidth = 240;
+constexpr float stepWidth = 300; ///< Room for the longest step name at the label size.
 constexpr kit::Place cardPlace{0, 96, 1216, 480};
 constexpr kit::Place stepPicturePlace{48, 70, 360, 340};
 constexpr kit::Place nextTextPlace{456, 32, 712, 136};
