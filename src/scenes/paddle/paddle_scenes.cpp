@@ -97,13 +97,14 @@ engine::Body2D& roundBall(Object& ball, const char* picture, float radius) {
 
 void buildPaddle(engine::Scene& scene) {
     constexpr float ringRadius = 3.9f, paddleRadius = 3.5f, paddleDepth = 0.3f, paddleDegrees = 34;
+    constexpr float ringY = -0.55f; ///< Low enough that the table's rim clears the HUD above it.
     kit::camera2D(scene, night);
     backdrop(scene);
     const PlayFrame frame =
         playFrame(scene, {.music = "paddle/theme", .activity = "paddle", .back = games::PongManager::exit});
-    scene.create("Ring", {0, -0.3f, 1}).add<engine::Sprite>("paddle/ring", Vec2(2 * ringRadius + 0.6f), -2);
+    scene.create("Ring", {0, ringY, 1}).add<engine::Sprite>("paddle/ring", Vec2(2 * ringRadius + 0.6f), -2);
 
-    Object& arena = scene.create("Arena", {0, -0.3f, 0});
+    Object& arena = scene.create("Arena", {0, ringY, 0});
     Object& ball = arena.createChild("Ball");
     roundBall(ball, "paddle/ball", 0.25f);
     auto& pong = ball.add<games::PongBall>();
