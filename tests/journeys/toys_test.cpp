@@ -75,6 +75,24 @@ TEST_F(ToysJourney, EightTapsOnTheEggOpenThePlaygroundForItsOneUser) {
     accounts::LoginHelper::currentUser.reset();
 }
 
+TEST_F(ToysJourney, TheEggsThirdTapRaisesPostsFromTheSlotsInTheBoard) {
+    startWithKeys();
+    accounts::LoginHelper::currentUser.emplace("REVIDOVAVU", 7, engine::DateTime());
+    app.open("MainScreen");
+    const auto shown = [] {
+        std::vector<std::string> pictures;
+        for (const engine::Object* post : engine::findByName("Bumpers")->children())
+            pictures.push_back(post->require<engine::Image>().picture);
+        return pictures;
+    };
+    EXPECT_THAT(shown(), testing::Each(testing::Eq("toys/groove")));
+    for (int tap = 0; tap < games::EasterClick::tapsForBall; ++tap)
+        play("tap EasterEgg");
+    EXPECT_THAT(shown(), testing::Each(testing::Eq("toys/post")));
+    play("tap EasterPlay");
+    accounts::LoginHelper::currentUser.reset();
+}
+
 TEST_F(ToysJourney, TheWelcomeScreenHidesItsEggFromOthersAndGoesOnToTheMainMenu) {
     startWithKeys();
     app.open("MainScreen");

@@ -2,6 +2,7 @@
 #include "engine/graphics/particle_emitter.h"
 #include "engine/physics/body_2d.h"
 #include "engine/physics/collider_2d.h"
+#include "engine/ui/image.h"
 #include "games/toys/hidden_objects.h"
 #include "games/toys/menu_toys.h"
 #include "scenes/kit/kit.h"
@@ -46,10 +47,28 @@ void wall(Object& tray, Place place) {
     side.add<engine::Collider2D>(engine::shapes::Rectangle{{place.width, place.height}});
 }
 
+/// Shows a slot in the felt while its collider is off, and a post risen from it once the hidden game turns it on.
+class RisingPost : public engine::Component {
+public:
+    engine::Handle<engine::Collider2D> collider;
+    engine::Handle<engine::Image> image;
+
+    void onLateUpdate() override {
+        const char* shown = collider->enabled() ? "toys/post" : "toys/groove";
+        if (image->picture != shown)
+            image->picture = shown;
+    }
+};
+
 /// A slot in the felt that the ball rolls over until the hidden game raises a post in it.
 void sunkenPost(Object& bumpers, Place place) {
-    Object& post = kit::picture(bumpers, "toys/groove", place).object();
-    post.add<engine::Collider2D>(engine::shapes::Rectangle{{place.width, place.height}}).setEnabled(false);
+    auto& image = kit::picture(bumpers, "toys/groove", place);
+    Object& post = image.object();
+    auto& collider = post.add<engine::Collider2D>(engine::shapes::Rectangle{{place.width, place.height}});
+    collider.setEnabled(false);
+    auto& rising = post.add<RisingPost>();
+    rising.collider = collider;
+    rising.image = image;
 }
 
 games::menuBallPlayerControler& menuBall(Object& tray) {
