@@ -117,6 +117,12 @@ TEST_F(RawData, WithNobodySignedInShowsNoData) {
     EXPECT_TRUE(app.shows("No tests yet"));
 }
 
+TEST_F(RawData, WithNoTestsLeadsToTheMenusTests) {
+    startWithKeys();
+    accounts::SignedInUser::currentUser.reset();
+    play("open RawData\ntap Tests\nuntil scene MainMenu\nuntil text Choose a test");
+}
+
 using UserDetails = testing_support::JourneyTest;
 
 TEST_F(UserDetails, WithNobodySignedInOffersTheLoginAndComesBackToTheMenu) {
