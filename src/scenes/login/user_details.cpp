@@ -1,5 +1,6 @@
 #include "accounts/local/login_helper.h"
 #include "accounts/local/login_switches.h"
+#include "core/navigation/scenes_strings.h"
 #include "engine/services/locale.h"
 #include "scenes/kit/kit.h"
 #include "scenes/login/login_scenes.h"
@@ -10,7 +11,10 @@ void buildUserDetails(engine::Scene& scene) {
     const kit::Page page = kit::page(scene, "UserDetails", accounts::UserDetails::exit);
     const auto& user = accounts::LoginHelper::currentUser;
     if (!user) {
-        kit::emptyState(page.body, "user", "NobodySignedIn", "NobodySignedInAdvice");
+        kit::emptyState(
+            page.body,
+            {.picture = "empty/account", .action = "Login", .onAction = kit::open(core::ScenesStrings::Login)},
+            "NobodySignedIn", "NobodySignedInAdvice");
         return;
     }
     engine::Object& lines = kit::column(page.body, kit::middle(page.body, 680, 576));
