@@ -1,0 +1,114 @@
+#include "core/texts/languages.h"
+#include "records/stored_tests.h"
+#include "support/journey_test.h"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+/// The queries that find a text that cannot be read, with what each finds.
+constexpr std::pair<std::string_view, std::string_view> checks[]{
+    {"clipped", "cut off"},
+    {"overlaps", "overlapping"},
+    {"missing glyphs", "lacking a glyph"},
+    {"small 20", "shrunk below 20 points"},
+};
+
+/// Screens that only show the kit's and the engine's pieces to their developers.
+bool isGallery(std::string_view scene) {
+    return scene.starts_with("Gallery");
+}
+
+/// Each language's every screen in the state in which a user first sees it, a game also in play, and the screens that
+/// fill up with what a user has done. Every fault names the language, the screen and the text.
+class EveryScreen : public testing_support::JourneyTest, public testing::WithParamInterface<std::string_view> {
+protected:
+    EveryScreen() {
+        startWithKeys();
+        const core::Language& language = core::languages[core::languageIndex(GetParam())];
+        play("open Language\nwait 1\ntap " + std::string(language.ownName) + "\nwait 1");
+    }
+
+    /// The time that each screen is given to settle: its panels slide in within it.
+    static constexpr double settleSeconds = 1;
+
+    void inspect(const std::string& screen) {
+        for (const auto& [query, fault] : checks)
+            for (const std::string& line : play(std::string(query)))
+                faults.push_back(fmt::format("{}, {}: {}: {}", GetParam(), screen, fault, line));
+    }
+
+    void openAndInspect(const std::string& scene) {
+        app.open(scene);
+        app.wait(settleSeconds);
+        inspect(scene);
+        if (hasControl("TutorialOk")) {
+            app.tap("TutorialOk");
+            app.wait(2 * settleSeconds);
+            inspect(scene + " in play");
+        }
+    }
+
+    bool hasControl(const std::string& control) const {
+        return std::ranges::any_of(app.controls(), [&](const drive::ShownControl& shown) {
+            return shown.name == control || shown.label == control;
+        });
+    }
+
+    /// Runs until the control shows, for at most that many simulated seconds.
+    void waitFor(const std::string& control, double seconds) {
+        app.until([&] { return hasControl(control); }, control, seconds);
+    }
+
+    std::vector<std::string> faults;
+};
+
+TEST_P(EveryScreen, ShowsItsTextsWholeApartAndLegible) {
+    // A finished test's results.
+    play("open MainMenu\nwait 1\ntouch 453 56\nwait 1\ntap Static\ntap BothFeet\ntap ChooseLevel\nwait 1\ntap Easy\n"
+         "tap StartTest");
+    constexpr double longestTest = 10 * 60;
+    waitFor("Replay", longestTest);
+    app.wait(settleSeconds);
+    inspect("TrainingGame, its results");
+
+    for (const std::string& scene : play("scenes"))
+        if (!isGallery(scene))
+            openAndInspect(scene);
+    log.takeErrors(); // Opened cold, some screens rightly say that what they need is missing.
+
+    // The main menu's three tabs.
+    for (const char* tab : {"272 56", "453 56", "635 56"}) {
+        play(std::string("open MainMenu\nwait 1\ntouch ") + tab + "\nwait 1");
+        inspect(std::string("MainMenu, tab at ") + tab);
+    }
+
+    // A user with a history of tests, on the screens that show it.
+    testing_support::signInWithTests(
+        "Eva Lindqvist",
+        {{}, {.dynamic = true, .level = 1, .footing = 1}, {.level = 2, .footing = 2, .score = 90}, {.score = 70}});
+    for (const char* scene : {"MainMenu", "Stats", "RawData", "UserDetails", "Login", "Admin"}) {
+        app.open(scene);
+        app.wait(settleSeconds);
+        inspect(std::string(scene) + ", signed in");
+    }
+    log.takeErrors();
+
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << fmt::format("{}", fmt::join(faults, "\n"));
+}
+
+std::vector<std::string_view> everyLanguage() {
+    std::vector<std::string_view> codes;
+    for (const core::Language& language : core::languages)
+        codes.push_back(language.code);
+    return codes;
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, EveryScreen, testing::ValuesIn(everyLanguage()),
+                         [](const auto& info) { return std::string(info.param); });
+
+} // namespace
