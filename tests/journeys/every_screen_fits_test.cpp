@@ -42,14 +42,22 @@ protected:
                 faults.push_back(fmt::format("{}, {}: {}: {}", GetParam(), screen, fault, line));
     }
 
+    /// First as it opens; then, past a tutorial card, a while later, as a game stands in play; then paused.
     void openAndInspect(const std::string& scene) {
         app.open(scene);
         app.wait(settleSeconds);
         inspect(scene);
-        if (hasControl("TutorialOk")) {
-            app.tap("TutorialOk");
-            app.wait(2 * settleSeconds);
-            inspect(scene + " in play");
+        // The tutorial card, then a game's own menu.
+        for (const char* onwards : {"TutorialOk", "PlayGame", "PipeFlyNow", "PlayButton"})
+            if (hasControl(onwards))
+                app.tap(onwards);
+        constexpr double playSeconds = 5;
+        app.wait(playSeconds);
+        inspect(scene + ", a while later");
+        if (hasControl("Pause")) {
+            app.tap("Pause");
+            app.wait(settleSeconds);
+            inspect(scene + ", paused");
         }
     }
 

@@ -28,6 +28,8 @@ void buildFaults(engine::Scene& scene) {
     kit::text(screen, literal("Past the right edge"), type::body, {1180, 240, 200, 40});
     kit::text(screen, literal("Lower text"), type::body, {32, 320, 300, 40});
     kit::text(screen, literal("Upper text"), type::body, {60, 330, 300, 40});
+    kit::text(screen, literal("+10"), type::heading.in(engine::colors::black), {1000, 320, 100, 40});
+    kit::text(screen, literal("+10"), type::heading, {997, 317, 100, 40}); // Over its shadow.
     kit::button(screen, literal("A label on its button"), {}, {32, 400, 400, 64});
     kit::text(screen, literal("Caption"), type::small, {500, 400, 300, 30});
     // Their lines' boxes overlap, but not their letters.

@@ -41,9 +41,6 @@ Lines smallTexts(Session& session, Arguments& arguments) {
     return lines;
 }
 
-/// Points by which letters may stray, as the ink of accents and of round letters does.
-constexpr float strayPoints = 2;
-
 bool strays(float low, float high, float fromLow, float toHigh) {
     return low < fromLow - strayPoints || high > toHigh + strayPoints;
 }
@@ -72,9 +69,16 @@ Lines clippedTexts(Session& session, Arguments&) {
     return lines;
 }
 
+/// The same words at the same size, a little offset: a drop shadow, drawn as a text of its own.
+bool isShadow(const ShownText& under, const ShownText& over) {
+    constexpr float farthestShare = 0.15f; ///< Of the size.
+    return under.text == over.text && std::abs(under.size - over.size) < 1 &&
+           glm::length(under.letters.centre() - over.letters.centre()) <= farthestShare * under.size;
+}
+
 /// Where the letters of two texts of different objects lie over one another, where neither is hidden.
 engine::Rect overlap(const ShownText& under, const ShownText& over) {
-    if (under.from == over.from)
+    if (under.from == over.from || isShadow(under, over))
         return {};
     const engine::Rect both = under.letters.intersection(under.clip).intersection(over.letters.intersection(over.clip));
     if (both.width() <= strayPoints || both.height() <= strayPoints)

@@ -42,6 +42,11 @@ public:
                                                         .clip = state_.clip,
                                                         .from = &painting->object()});
         noteLetters(shown, service<TextMetrics>().ink(text, style, wrap ? box.width() : 0), style, box);
+        if (const Rect seen = shown.letters.intersection(state_.clip);
+            !shown.letters.empty() && (seen.width() <= strayPoints || seen.height() <= strayPoints)) {
+            texts.pop_back(); // Only the room around its letters shows, or a sliver of them.
+            return;
+        }
         noteWidget(shown);
     }
 

@@ -8,6 +8,10 @@
 
 namespace drive {
 
+/// Screen points by which letters may stray, as the ink of accents and of round letters does, and the least of them
+/// that can be read.
+constexpr float strayPoints = 2;
+
 struct ShownText {
     std::string text;
     engine::Rect place;         ///< Screen points, cut to its clip.
