@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,14 @@ protected:
     /// The time that each screen is given to settle: its panels slide in within it.
     static constexpr double settleSeconds = 1;
 
+    /// How long a game is played before it is looked at again: VIMO_LAYOUT_PLAY_SECONDS, to see further into each.
+    static double playSeconds() {
+        constexpr double usual = 5;
+        const char* asked = std::getenv("VIMO_LAYOUT_PLAY_SECONDS");
+        const double seconds = asked ? std::atof(asked) : usual;
+        return seconds > 0 ? seconds : usual;
+    }
+
     void inspect(const std::string& screen) {
         for (const auto& [query, fault] : checks)
             for (const std::string& line : play(std::string(query)))
@@ -51,8 +60,7 @@ protected:
         for (const char* onwards : {"TutorialOk", "PlayGame", "PipeFlyNow", "PlayButton"})
             if (hasControl(onwards))
                 app.tap(onwards);
-        constexpr double playSeconds = 5;
-        app.wait(playSeconds);
+        app.wait(playSeconds());
         inspect(scene + ", a while later");
         if (hasControl("Pause")) {
             app.tap("Pause");
