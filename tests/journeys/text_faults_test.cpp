@@ -26,6 +26,8 @@ void buildFaults(engine::Scene& scene) {
     auto& wide = kit::text(window, literal("Wider than its window"), type::body, {0, 0, 400, 40});
     wide.fit = engine::Text::Fit::Width;
     kit::text(screen, literal("Past the right edge"), type::body, {1180, 240, 200, 40});
+    engine::Object& plate = kit::box(screen, kit::theme::control, {32, 260, 100, 40}).object();
+    kit::text(plate, literal("Beyond its plate"), type::body, {0, 0, 100, 40}).fit = engine::Text::Fit::Width;
     kit::text(screen, literal("Lower text"), type::body, {32, 320, 300, 40});
     kit::text(screen, literal("Upper text"), type::body, {60, 330, 300, 40});
     kit::text(screen, literal("+10"), type::heading.in(engine::colors::black), {1000, 320, 100, 40});
@@ -56,10 +58,11 @@ protected:
 TEST_F(TextFaults, AreFoundEachByItsQueryAndTextsThatFitAreNot) {
     const drive::Lines clipped = play("clipped");
     EXPECT_THAT(textsOf(clipped), UnorderedElementsAre("Unbreakablesinglewordthatistoolong", "Wider than its window",
-                                                       "Past the right edge"));
+                                                       "Past the right edge", "Beyond its plate"));
     EXPECT_THAT(clipped, Contains(HasSubstr("too long for its box")));
     EXPECT_THAT(clipped, Contains(HasSubstr("cut by its clip")));
     EXPECT_THAT(clipped, Contains(HasSubstr("off the screen")));
+    EXPECT_THAT(clipped, Contains(HasSubstr("out of its card")));
 
     EXPECT_THAT(play("overlaps"), ElementsAre(AllOf(HasSubstr("Lower text"), HasSubstr("Upper text"))));
     EXPECT_THAT(play("missing glyphs"), ElementsAre(AllOf(HasSubstr("U+0378"), EndsWith("\tUn\u0378known"))));

@@ -49,7 +49,10 @@ bool strays(float low, float high, float fromLow, float toHigh) {
 std::string_view cutOff(const ShownText& shown) {
     if (shown.overflows)
         return "too long for its box";
-    const engine::Rect letters = shown.letters, clip = shown.clip;
+    const engine::Rect letters = shown.letters, clip = shown.clip, card = shown.card;
+    if (!card.empty() && ((strays(letters.min.x, letters.max.x, card.min.x, card.max.x) && !shown.scrollsAcross) ||
+                          (strays(letters.min.y, letters.max.y, card.min.y, card.max.y) && !shown.scrollsDown)))
+        return "out of its card";
     const bool across = strays(letters.min.x, letters.max.x, clip.min.x, clip.max.x) && !shown.scrollsAcross;
     const bool down = strays(letters.min.y, letters.max.y, clip.min.y, clip.max.y) && !shown.scrollsDown;
     if (!across && !down)

@@ -1,6 +1,7 @@
 #include "drive/screen_texts.h"
 
 #include "engine/graphics/display_list.h"
+#include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "games/launch/swipe_strip.h"
@@ -90,6 +91,13 @@ private:
         if (const auto* scroll = shown.from->getInParents<ScrollView>()) {
             shown.scrollsDown = scroll->vertical;
             shown.scrollsAcross = !scroll->vertical;
+        }
+        for (const Object* above = shown.from->parent(); above; above = above->parent()) {
+            const auto* box = above->get<Image>();
+            if (box && box->picture.empty() && box->color.a > 0 && box->outline == 0) {
+                shown.card = screenTransform(*above)(box->bounds());
+                break;
+            }
         }
         // A strip of tiles shows a part of the tiles at its ends, to be swiped into view.
         shown.scrollsAcross |= shown.from->getInParents<games::SwipeStrip>() != nullptr;

@@ -23,6 +23,8 @@ struct ShownText {
     bool overflows = false;
     /// A scroll view above it moves it along that axis, so what its clip cuts off can be scrolled into view.
     bool scrollsAcross = false, scrollsDown = false;
+    /// Screen points: the plain box that it stands on, such as a card or a button, or empty.
+    engine::Rect card;
     std::u32string missing;             ///< Characters that no face can draw.
     std::vector<engine::Rect> hiddenBy; ///< Screen points: opaque boxes drawn over a part of it.
 };
