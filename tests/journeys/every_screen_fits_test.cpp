@@ -19,6 +19,13 @@ constexpr std::pair<std::string_view, std::string_view> checks[]{
     {"small 20", "shrunk below 20 points"},
 };
 
+/// Dialogs and views that a screen shows once a control is tapped.
+constexpr std::pair<std::string_view, std::string_view> openedByATap[]{
+    {"SettingsNew", "RestoreDefaults"}, {"EggMenu", "HighScores"},         {"TowerMenu", "HighScores"},
+    {"Protocols", "protocolAthlete"},   {"Protocols", "protocolEveryday"}, {"Login", "NewUser"},
+    {"Login", "CloudAccount"},          {"GymStart", "Minutes10"},
+};
+
 /// Screens that only show the kit's and the engine's pieces to their developers.
 bool isGallery(std::string_view scene) {
     return scene.starts_with("Gallery");
@@ -96,6 +103,11 @@ TEST_P(EveryScreen, ShowsItsTextsWholeApartAndLegible) {
         if (!isGallery(scene))
             openAndInspect(scene);
     log.takeErrors(); // Opened cold, some screens rightly say that what they need is missing.
+
+    for (const auto& [scene, control] : openedByATap) {
+        play(fmt::format("open {}\nwait 1\ntap {}\nwait 1", scene, control));
+        inspect(fmt::format("{}, after {}", scene, control));
+    }
 
     // The main menu's three tabs.
     for (const char* tab : {"272 56", "453 56", "635 56"}) {
