@@ -49,6 +49,8 @@ bool strays(float low, float high, float fromLow, float toHigh) {
 std::string_view cutOff(const ShownText& shown) {
     if (shown.overflows)
         return "too long for its box";
+    if (shown.letters.empty())
+        return {}; // Blanks only.
     const engine::Rect letters = shown.letters, clip = shown.clip, card = shown.card;
     if (!card.empty() && ((strays(letters.min.x, letters.max.x, card.min.x, card.max.x) && !shown.scrollsAcross) ||
                           (strays(letters.min.y, letters.max.y, card.min.y, card.max.y) && !shown.scrollsDown)))

@@ -21,6 +21,14 @@ Rect enclosing(Rect a, Rect b) {
     return a.empty() ? b : b.empty() ? a : Rect{glm::min(a.min, b.min), glm::max(a.max, b.max)};
 }
 
+/// Screen points: the nearest plain box above the object in the tree, such as a card or a button, or nothing.
+Rect cardUnder(const Object& object) {
+    for (const Object* above = object.parent(); above; above = above->parent())
+        if (const auto* box = above->get<Image>(); box && box->picture.empty() && box->color.a > 0 && box->outline == 0)
+            return screenTransform(*above)(box->bounds());
+    return {};
+}
+
 /// A painter that only notes the texts.
 class TextRecorder : public Painter {
 public:
@@ -92,13 +100,7 @@ private:
             shown.scrollsDown = scroll->vertical;
             shown.scrollsAcross = !scroll->vertical;
         }
-        for (const Object* above = shown.from->parent(); above; above = above->parent()) {
-            const auto* box = above->get<Image>();
-            if (box && box->picture.empty() && box->color.a > 0 && box->outline == 0) {
-                shown.card = screenTransform(*above)(box->bounds());
-                break;
-            }
-        }
+        shown.card = cardUnder(*shown.from);
         // A strip of tiles shows a part of the tiles at its ends, to be swiped into view.
         shown.scrollsAcross |= shown.from->getInParents<games::SwipeStrip>() != nullptr;
     }
