@@ -5,8 +5,10 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -91,7 +93,7 @@ protected:
 };
 
 TEST_P(EveryScreen, ShowsItsTextsWholeApartAndLegible) {
-    // A finished test's results.
+    // A finished test's results, from the main menu's tab of tests.
     play("open MainMenu\nwait 1\ntouch 453 56\nwait 1\ntap Static\ntap BothFeet\ntap ChooseLevel\nwait 1\ntap Easy\n"
          "tap StartTest");
     constexpr double longestTest = 10 * 60;
@@ -115,7 +117,8 @@ TEST_P(EveryScreen, ShowsItsTextsWholeApartAndLegible) {
         inspect(std::string("MainMenu, tab at ") + tab);
     }
 
-    // A user with a history of tests, on the screens that show it.
+    // A user with a history of tests, on the screens that show it. (A name of two dozen letters would shrink on the
+    // main menu's user button, as a name may.)
     testing_support::signInWithTests(
         "Eva Lindqvist",
         {{}, {.dynamic = true, .level = 1, .footing = 1}, {.level = 2, .footing = 2, .score = 90}, {.score = 70}});
