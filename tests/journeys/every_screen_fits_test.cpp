@@ -119,13 +119,18 @@ TEST_P(EveryScreen, ShowsItsTextsWholeApartAndLegible) {
 
     // A user with a history of tests, on the screens that show it. (A name of two dozen letters would shrink on the
     // main menu's user button, as a name may.)
-    testing_support::signInWithTests(
-        "Eva Lindqvist",
-        {{}, {.dynamic = true, .level = 1, .footing = 1}, {.level = 2, .footing = 2, .score = 90}, {.score = 70}});
+    testing_support::signInWithTests("Eva Lindqvist", {{},
+                                                       {.dynamic = true, .level = 1, .footing = 1, .score = 100},
+                                                       {.level = 2, .footing = 2, .score = 90},
+                                                       {.score = 70}});
     for (const char* scene : {"MainMenu", "Stats", "RawData", "UserDetails", "Login", "Admin"}) {
         app.open(scene);
         app.wait(settleSeconds);
         inspect(std::string(scene) + ", signed in");
+    }
+    for (const char* kind : {"StaticEasy", "DynamicMedium", "StaticHard"}) {
+        play(fmt::format("open Stats\nwait 1\ntap {}\nwait 1", kind));
+        inspect(fmt::format("Stats, signed in, the tests of {}", kind));
     }
     log.takeErrors();
 
