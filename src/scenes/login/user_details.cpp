@@ -1,7 +1,7 @@
 #include "accounts/local/login_helper.h"
 #include "accounts/local/login_switches.h"
 #include "core/navigation/scenes_strings.h"
-#include "engine/services/locale.h"
+#include "core/texts/written_date.h"
 #include "scenes/kit/kit.h"
 #include "scenes/login/login_scenes.h"
 
@@ -20,7 +20,7 @@ void buildUserDetails(engine::Scene& scene) {
     engine::Object& lines = kit::column(page.body, kit::middle(page.body, 680, 576));
     kit::statCard(lines, "Username").text = user->username;
     kit::statCard(lines, "UserNumber").text = std::to_string(user->userid);
-    kit::statCard(lines, "SignedInSince").text = engine::locale().dateTimeText(user->lastlogin);
+    kit::statCard(lines, "SignedInSince").text = core::writtenDateTime(user->lastlogin);
     kit::primaryButton(lines, "Done", accounts::UserDetails::save, {.height = 76});
 }
 
