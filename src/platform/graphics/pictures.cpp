@@ -110,6 +110,16 @@ std::shared_ptr<Texture> Pictures::tile(std::string_view name) {
     });
 }
 
+void Pictures::beginSweep() {
+    baked_.beginSweep();
+    tiles_.beginSweep();
+}
+
+void Pictures::sweep() {
+    baked_.sweep();
+    tiles_.sweep();
+}
+
 Pictures::Source* Pictures::source(std::string_view name) {
     auto found = sources_.find(name);
     if (found == sources_.end()) {
