@@ -40,8 +40,6 @@ public:
         }
     }
 
-    std::size_t size() const { return entries_.size(); }
-
 private:
     struct Entry {
         Key key;
