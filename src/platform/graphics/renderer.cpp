@@ -57,7 +57,7 @@ struct Renderer::Passes {
         pictures.sweep();
         painter.sweep();
 #ifdef __GLIBC__
-        // The allocator keeps what is freed for reuse; most of it was images, which the next scene need not match.
+        // The allocator keeps freed memory for reuse: the pages of the images just let go are given back.
         malloc_trim(0);
 #endif
     }
