@@ -7,6 +7,7 @@
 #include "games/eggbump/egg_level.h"
 #include "games/paddle/billy.h"
 #include "games/paddle/pong.h"
+#include "games/toys/practice_target.h"
 #include "journeys/game_steering.h"
 #include "journeys/golf_caddie.h"
 
@@ -75,12 +76,25 @@ std::function<double()> mapsPlayed() {
     };
 }
 
+/// The practice targets that have come up on this visit: each new one came once the last was taken.
+std::function<double()> targetsShown() {
+    return [seen = std::make_shared<std::pair<engine::Handle<games::PracticeTarget>, int>>()] {
+        const auto targets = engine::findAll<games::PracticeTarget>();
+        if (!targets.empty() && seen->first != engine::Handle<games::PracticeTarget>(*targets.front())) {
+            seen->first = *targets.front();
+            ++seen->second;
+        }
+        return seen->second;
+    };
+}
+
 SoakGame motionGame(const std::string& scene) {
     return {.name = scene,
             .enter = fromTheCarousel + scene +
                      "Title\nuntil scene MotionGamesMenu\ntap MotionHorizontal\nuntil scene " + scene,
             .play = alone(steering::chaseInTheMotionGames),
             .over = "Game over",
+            .tableAtTheEnd = true,
             .memory = Memory::Best,
             .remembered = storedInt(scene + "_highscore_$1")};
 }
@@ -125,6 +139,7 @@ std::vector<SoakGame> onePlayerGames() {
          .enter = std::string(fromTheCarousel) + "PipeTitle\nuntil scene Pipe",
          .play = alone(steering::dodgeInThePipe),
          .over = "PipeFlyNow",
+         .tableAtTheEnd = true,
          .memory = Memory::Best,
          .remembered = storedFloat("PipeScore1")},
         {.name = "LaneRunner",
@@ -154,7 +169,8 @@ std::vector<SoakGame> onePlayerGames() {
          .progress = counted("Ball", &games::PongBall::returns)},
         {.name = "Practice",
          .enter = "tap Training\nwait 0.5\ntap Practice\nuntil scene Practice",
-         .play = alone(steering::towardsTheTarget)},
+         .play = alone(steering::towardsTheTarget),
+         .progress = targetsShown()},
         {.name = "BallMaze",
          .enter = std::string(fromTheCarousel) + "Rollwright\nuntil scene BallMaze\nuntil text Rollwright",
          .start = "tap PlayButton\nwait 1\ntap PlayButton\nwait 1",

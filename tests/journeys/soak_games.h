@@ -24,7 +24,8 @@ struct SoakGame {
     /// A scene or text that shows once a game is over, for a game that stores its result only then: after its time
     /// of good play, the player stands still until it shows.
     std::string over;
-    double weight = 1; ///< Its share of the time.
+    bool tableAtTheEnd = false; ///< Whether the end lists the stored best, as a whole number.
+    double weight = 1;          ///< Its share of the time.
     /// What it stores and shows the next time, as a number, which must be kept from one visit to the next and over a
     /// restart: `Best` never falls, and rises once a result beats it; `Reached` rises as levels are passed, and a new
     /// game from the tile starts it again from the first level; `Kept` is a choice that stays as it was made.

@@ -86,10 +86,15 @@ protected:
 
     void fault(const SoakGame& game, const std::string& what) { faults.push_back(game.name + ": " + what); }
 
+    /// For a place in a high-score table. The field may hold the last name given, which the new one then extends.
+    void giveAName() {
+        if (offers("ScoreName"))
+            run("tap ScoreName\ntype Ada\ntap SaveScore\nwait 0.5");
+    }
+
     /// Meets whatever a game shows between plays: a tutorial, a name to give for the high scores, a new game to start.
     void tend(const SoakGame& game) {
-        if (offers("ScoreName"))
-            run("tap ScoreName\ntype Soak\ntap SaveScore\nwait 0.5");
+        giveAName();
         for (const char* onwards : {"TutorialOk", "OK", "PlayAgain", "PipeFlyNow"})
             if (offers(onwards))
                 run(std::string("tap ") + onwards + "\nwait 0.5");
@@ -113,8 +118,7 @@ protected:
     void backToTheMainMenu(const SoakGame& game) {
         constexpr int mostSteps = 8;
         for (int step = 0; step < mostSteps && scene() != "MainMenu"; ++step) {
-            if (offers("ScoreName"))
-                run("tap ScoreName\ntype Soak\ntap SaveScore\nwait 0.5");
+            giveAName();
             constexpr std::array ways{"PauseLeave", "Back", "ExitGame", "ExitButton", "Pause", "OK"};
             const auto way = std::ranges::find_if(ways, [&](const char* name) { return offers(name); });
             run(way != ways.end() ? std::string("tap ") + *way : std::string("key Escape"));
@@ -135,8 +139,18 @@ protected:
             run("wait 1");
             checkTheClock(game);
         }
+        if (game.tableAtTheEnd && !app->shows(std::to_string(static_cast<long>(game.remembered()))))
+            fault(game, "the end shows no best of " + std::to_string(game.remembered()) + " among " +
+                            testing::PrintToString(shownTexts()));
         tend(game);
     }
+
+    /// What a visit saw of a game's memory and progress.
+    struct Visit {
+        double entry = 0, peak = 0, left = 0;
+        double progressFrom = 0, progressPeak = 0;
+        std::string playedIn; ///< The scene.
+    };
 
     void visit(const SoakGame& game, double seconds) {
         if (game.memory == Memory::Best || game.memory == Memory::Kept)
@@ -147,22 +161,7 @@ protected:
         tend(game);
         run(game.start);
         const double began = engine::time().now();
-        const double entry = game.memory == Memory::None ? 0 : game.remembered();
-        double peak = entry;
-        const double progressFrom = game.progress ? game.progress() : 0;
-        double progressPeak = progressFrom;
-        {
-            const SoakGame::Players players = game.play(*app);
-            for (double played = 0; played < seconds; ++played) {
-                run("wait 1");
-                tend(game);
-                checkTheClock(game);
-                if (game.memory != Memory::None)
-                    peak = std::max(peak, game.remembered());
-                if (game.progress)
-                    progressPeak = std::max(progressPeak, game.progress());
-            }
-        }
+        Visit seen = play(game, seconds);
         if (!game.over.empty())
             standStillUntilOver(game);
         run(game.leave);
@@ -170,21 +169,47 @@ protected:
         simulatedSeconds += engine::time().now() - began;
         checkTheClock(game);
         takeErrors(game);
-        if (game.progress) {
-            std::cout << "  " << game.name << ": in play, " << progressFrom << " to " << progressPeak << "\n";
-            if (progressPeak > progressFrom)
-                grew.insert(game.name);
+        if (game.memory != Memory::None)
+            seen.left = lastLeft[game.name] = game.remembered();
+        judge(game, seen, seconds);
+    }
+
+    Visit play(const SoakGame& game, double seconds) {
+        Visit seen;
+        if (game.memory != Memory::None)
+            seen.entry = seen.peak = game.remembered();
+        if (game.progress)
+            seen.progressFrom = seen.progressPeak = game.progress();
+        const SoakGame::Players players = game.play(*app);
+        for (double played = 0; played < seconds; ++played) {
+            run("wait 1");
+            app->timeFrames(1); // Drawn too, so that what drawing keeps counts in the memory.
+            if (played == 0)
+                seen.playedIn = scene();
+            tend(game);
+            checkTheClock(game);
+            if (game.memory != Memory::None)
+                seen.peak = std::max(seen.peak, game.remembered());
+            if (game.progress)
+                seen.progressPeak = std::max(seen.progressPeak, game.progress());
         }
-        if (game.memory == Memory::None)
-            return;
-        const double left = game.remembered();
-        lastLeft[game.name] = left;
-        std::cout << "  " << game.name << ": " << entry << " to " << left << " (at most " << peak << ")\n";
-        if (game.memory == Memory::Reached && peak <= entry)
+        return seen;
+    }
+
+    void judge(const SoakGame& game, const Visit& seen, double seconds) {
+        std::cout << "  " << game.name << " in " << seen.playedIn;
+        if (game.progress)
+            std::cout << ": in play " << seen.progressFrom << " to " << seen.progressPeak;
+        if (game.memory != Memory::None)
+            std::cout << ": stored " << seen.entry << " to " << seen.left << ", " << seen.peak << " at most";
+        std::cout << '\n';
+        if (game.progress && seen.progressPeak > seen.progressFrom)
+            grew.insert(game.name);
+        if (game.memory == Memory::Reached && seen.peak <= seen.entry)
             fault(game, "no level passed in " + std::to_string(seconds) + " seconds");
-        if (game.memory == Memory::Best && left < entry)
-            fault(game, "its best fell from " + std::to_string(entry) + " to " + std::to_string(left));
-        if (left > entry)
+        if (game.memory == Memory::Best && seen.left < seen.entry)
+            fault(game, "its best fell from " + std::to_string(seen.entry) + " to " + std::to_string(seen.left));
+        if (game.memory != Memory::None && seen.left > seen.entry)
             grew.insert(game.name);
     }
 
