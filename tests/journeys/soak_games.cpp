@@ -90,8 +90,8 @@ std::function<double()> targetsShown() {
 
 SoakGame motionGame(const std::string& scene) {
     return {.name = scene,
-            .enter = fromTheCarousel + scene +
-                     "Title\nuntil scene MotionGamesMenu\ntap MotionHorizontal\nuntil scene " + scene,
+            .variants = {"MotionHorizontal", "MotionVertical"},
+            .enter = fromTheCarousel + scene + "Title\nuntil scene MotionGamesMenu\ntap $\nuntil scene " + scene,
             .play = alone(steering::chaseInTheMotionGames),
             .over = "Game over",
             .tableAtTheEnd = true,
@@ -99,13 +99,16 @@ SoakGame motionGame(const std::string& scene) {
             .remembered = storedInt(scene + "_highscore_$1")};
 }
 
+constexpr const char* chooseACatch = "tap PlayGame\nuntil scene EggDifficulty\ntap $\nuntil scene EggGame";
+
 std::vector<SoakGame> onePlayerGames() {
     return {
         {.name = "Golf",
-         .enter = std::string(fromTheCarousel) + "Golf\nuntil scene GolfLevelSelect\ntap GolfEasy\nuntil scene Golf",
+         .variants = {"GolfEasy", "GolfMedium", "GolfHard"},
+         .enter = std::string(fromTheCarousel) + "Golf\nuntil scene GolfLevelSelect\ntap $\nuntil scene Golf",
          .play = alone([] { return caddie("Ball"); }),
-         .again = {{"GolfLevelSelect", "tap GolfEasy\nuntil scene Golf"}},
-         .weight = 3,
+         .again = {{"GolfLevelSelect", "tap $\nuntil scene Golf"}},
+         .weight = 8,
          .memory = Memory::Reached,
          .remembered = storedInt("level")},
         {.name = "TiltMaze",
@@ -115,12 +118,11 @@ std::vector<SoakGame> onePlayerGames() {
          .memory = Memory::Reached,
          .remembered = storedInt("level")},
         {.name = "Catch",
-         .enter = std::string(fromTheCarousel) +
-                  "CatchTitle\nuntil scene EggMenu\ntap PlayGame\nuntil scene EggDifficulty\ntap CatchEasy\nuntil "
-                  "scene EggGame",
+         .variants = {"CatchEasy", "CatchMedium", "CatchHard"},
+         .enter = std::string(fromTheCarousel) + "CatchTitle\nuntil scene EggMenu\n" + chooseACatch,
          .play = alone(steering::chaseCoins),
-         .again = {{"EggHighScore", "tap Back\nuntil scene EggMenu\ntap PlayGame\nuntil scene EggDifficulty\ntap "
-                                    "CatchEasy\nuntil scene EggGame"}},
+         .again = {{"EggHighScore", std::string("tap Back\nuntil scene EggMenu\n") + chooseACatch}},
+         .weight = 2,
          .memory = Memory::Best,
          .remembered = storedInt("EggHighScoresLevel1")},
         {.name = "EggBump",

@@ -16,6 +16,8 @@ struct SoakGame {
     using Players = std::vector<std::unique_ptr<drive::ScriptedPlayer>>;
 
     std::string name;
+    /// Ways of playing it, such as its difficulties, one a round in turn; each stands for `$` in the scripts.
+    std::vector<std::string> variants;
     Script enter;                                 ///< From the main menu into the game.
     Script start;                                 ///< Into play, once a first visit's tutorial is closed.
     std::function<Players(drive::Session&)> play; ///< The players that steer it, one a board.

@@ -99,7 +99,7 @@ protected:
             if (offers(onwards))
                 run(std::string("tap ") + onwards + "\nwait 0.5");
         if (const auto again = game.again.find(scene()); again != game.again.end())
-            run(again->second);
+            run(chosen(again->second));
     }
 
     void checkTheClock(const SoakGame& game) {
@@ -152,14 +152,22 @@ protected:
         std::string playedIn; ///< The scene.
     };
 
-    void visit(const SoakGame& game, double seconds) {
+    /// The script with the way of playing chosen for this visit in place of each `$`.
+    std::string chosen(std::string script) const {
+        for (std::size_t at = script.find('$'); at != std::string::npos; at = script.find('$', at + variant.size()))
+            script.replace(at, 1, variant);
+        return script;
+    }
+
+    void visit(const SoakGame& game, int round, double seconds) {
+        variant = game.variants.empty() ? "" : game.variants[static_cast<std::size_t>(round) % game.variants.size()];
         if (game.memory == Memory::Best || game.memory == Memory::Kept)
             if (const auto left = lastLeft.find(game.name); left != lastLeft.end() && game.remembered() != left->second)
                 fault(game, "it remembered " + std::to_string(left->second) + " and now shows " +
                                 std::to_string(game.remembered()));
-        run(game.enter + "\nwait 0.5");
+        run(chosen(game.enter) + "\nwait 0.5");
         tend(game);
-        run(game.start);
+        run(chosen(game.start));
         const double began = engine::time().now();
         Visit seen = play(game, seconds);
         if (!game.over.empty())
@@ -197,7 +205,7 @@ protected:
     }
 
     void judge(const SoakGame& game, const Visit& seen, double seconds) {
-        std::cout << "  " << game.name << " in " << seen.playedIn;
+        std::cout << "  " << game.name << (variant.empty() ? "" : " " + variant) << " in " << seen.playedIn;
         if (game.progress)
             std::cout << ": in play " << seen.progressFrom << " to " << seen.progressPeak;
         if (game.memory != Memory::None)
@@ -231,6 +239,7 @@ protected:
     std::optional<drive::Session> app;
     std::vector<std::string> faults;
     std::map<std::string, double> lastLeft; ///< By game, what it remembered when it was last left.
+    std::string variant;                    ///< Of the game on the screen, how it is played on this visit.
     std::set<std::string> grew;             ///< The games whose memory or progress grew at least once.
     double simulatedSeconds = 0;            ///< In the games, from the main menu back to it.
 };
@@ -251,7 +260,7 @@ TEST_F(SoakJourney, EveryGameRoundAfterRoundKeepsItsLevelsAndNeitherStallsNorGro
             restart(games);
         for (const SoakGame& game : games) {
             SCOPED_TRACE(game.name + " in round " + std::to_string(round + 1));
-            visit(game, std::ceil(secondsAWeight * game.weight));
+            visit(game, round, std::ceil(secondsAWeight * game.weight));
         }
         memory.push_back(residentMegabytes());
         std::cout << "round " << round + 1 << " of " << rounds << ": " << memory.back() << " MB resident\n"
