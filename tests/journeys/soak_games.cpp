@@ -5,8 +5,10 @@
 #include "engine/scene/scene.h"
 #include "engine/services/settings.h"
 #include "games/eggbump/egg_level.h"
+#include "games/motion/game_manager.h"
 #include "games/paddle/billy.h"
 #include "games/paddle/pong.h"
+#include "games/pipe/pipe_player.h"
 #include "games/toys/practice_target.h"
 #include "journeys/game_steering.h"
 #include "journeys/golf_caddie.h"
@@ -203,11 +205,21 @@ std::vector<SoakGame> twoPlayerGames() {
          .remembered = storedInt("level")},
         {.name = "PipeForTwo",
          .enter = std::string(fromTheTwoPlayerCarousel) + "PipeTitle\nuntil scene Pipe2Players",
-         .play = both([] { return Steering(steering::dodgeInThePipe); }, standingStill)},
+         .play = both([] { return Steering(steering::dodgeInThePipe); }, standingStill),
+         .progress =
+             [] {
+                 const auto* craft = engine::find<games::pipe::Player>();
+                 return craft ? craft->distanceTraveled : 0;
+             }},
         {.name = "MotionRiverForTwo",
          .enter = std::string(fromTheTwoPlayerCarousel) +
                   "MotionRiverTitle\nuntil scene MotionGamesMenu\ntap MotionHorizontal\nuntil scene MotionRiver",
-         .play = both([] { return Steering(steering::chaseInTheMotionGames); }, standingStill)},
+         .play = both([] { return Steering(steering::chaseInTheMotionGames); }, standingStill),
+         .progress =
+             [] {
+                 const auto& game = games::motion::GameManager::Instance;
+                 return game ? game->Score : 0;
+             }},
     };
 }
 
