@@ -32,10 +32,10 @@ Steering standingStill() {
     return [] { return engine::Vec2{}; };
 }
 
-std::function<Players(drive::Session&)> alone(std::function<Steering()> make) {
-    return [make](drive::Session& app) {
+std::function<Players(drive::Session&)> alone(std::function<Steering()> make, drive::Skill skill = steady) {
+    return [make, skill](drive::Session& app) {
         Players players;
-        players.push_back(std::make_unique<drive::ScriptedPlayer>(app, make(), steady));
+        players.push_back(std::make_unique<drive::ScriptedPlayer>(app, make(), skill));
         return players;
     };
 }
@@ -108,7 +108,8 @@ std::vector<SoakGame> onePlayerGames() {
         {.name = "Golf",
          .variants = {"GolfEasy", "GolfMedium", "GolfHard"},
          .enter = std::string(fromTheCarousel) + "Golf\nuntil scene GolfLevelSelect\ntap $\nuntil scene Golf",
-         .play = alone([] { return caddie("Ball"); }),
+         // The caddie waits for the moving bumpers of the harder courses to pass, which needs a steady hand.
+         .play = alone([] { return caddie("Ball"); }, drive::Skill{}),
          .again = {{"GolfLevelSelect", "tap $\nuntil scene Golf"}},
          .weight = 8,
          .memory = Memory::Reached,
