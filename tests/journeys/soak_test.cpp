@@ -21,6 +21,12 @@ namespace {
 using testing_support::SoakGame;
 using Memory = SoakGame::Memory;
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool addressSanitized = true;
+#else
+constexpr bool addressSanitized = false;
+#endif
+
 /// Simulated minutes of play in all; VIMO_SOAK_MINUTES asks for a longer run.
 double minutesAsked(double otherwise) {
     const char* asked = std::getenv("VIMO_SOAK_MINUTES");
@@ -273,8 +279,11 @@ TEST_F(SoakJourney, EveryGameRoundAfterRoundKeepsItsLevelsAndNeitherStallsNorGro
         if (game.memory == Memory::Best || game.memory == Memory::Reached || game.progress) {
             EXPECT_TRUE(grew.contains(game.name)) << game.name << " never got on";
         }
-    // The first round fills the caches, and the restart starts the app afresh.
-    EXPECT_LT(memory.back() - memory.at(1), megabytesOfGrowth) << testing::PrintToString(memory);
+    // The first round fills the caches, and the restart starts the app afresh. The address sanitizer holds freed
+    // memory back for a while, some hundreds of megabytes, so that only a plain build can show growth.
+    if (!addressSanitized) {
+        EXPECT_LT(memory.back() - memory.at(1), megabytesOfGrowth) << testing::PrintToString(memory);
+    }
 }
 
 } // namespace
