@@ -27,10 +27,11 @@ constexpr bool addressSanitized = true;
 constexpr bool addressSanitized = false;
 #endif
 
-/// Simulated minutes of play in all; VIMO_SOAK_MINUTES asks for a longer run.
-double minutesAsked(double otherwise) {
+/// Simulated minutes of play in all; VIMO_SOAK_MINUTES asks for a longer run, never for a shorter one, in which the
+/// games would have too little time to pass a level.
+double minutesAsked(double atLeast) {
     const char* asked = std::getenv("VIMO_SOAK_MINUTES");
-    return asked ? std::max(1.0, std::atof(asked)) : otherwise;
+    return asked ? std::max(atLeast, std::atof(asked)) : atLeast;
 }
 
 /// Every game, or only those that VIMO_SOAK_GAMES names, separated by commas.
