@@ -27,6 +27,8 @@ public:
     void end() { batch_->flush(viewport_); }
     /// Ends a frame in which nothing lies below the painting but the background, drawing it through the canvas.
     void end(KeptCanvas& canvas, engine::Color background) { canvas.show(*batch_, viewport_, background); }
+    /// Ends a frame whose painting lies over a world, drawing it through the kept layer.
+    void endOver(KeptCanvas& layer) { layer.showOver(*batch_, viewport_); }
 
     const State& state() const override { return state_; }
     void setState(const State& state) override;

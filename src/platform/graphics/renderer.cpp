@@ -67,6 +67,7 @@ struct Renderer::Passes {
     Multisampler multisampler;
     GlPainter painter{pictures};
     KeptCanvas canvas;
+    KeptCanvas overWorld;         ///< The 2D layer over a world, which changes far less often than the world below.
     std::uint64_t sceneLoads = 0; ///< As counted when the last frame was drawn.
 };
 
@@ -118,7 +119,7 @@ void Renderer::Passes::draw(QSize pixels) {
     multisampler.draw(viewport, background, [&] { world.draw(seen); });
     painter.begin(viewport);
     engine::paintGraphics(painter);
-    painter.end();
+    painter.endOver(overWorld);
 }
 
 } // namespace platform
