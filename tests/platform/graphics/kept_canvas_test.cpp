@@ -1,6 +1,9 @@
 #include "engine/graphics/environment.h"
 #include "engine/graphics/screen.h"
+#include "platform/graphics/kept_canvas.h"
 #include "support/drawing_test.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -53,8 +56,10 @@ public: // For the table of changes.
     bool dimmed = false;
 };
 
-TEST_F(KeptCanvas, DrawsAgainWhatChangesAndLooksAsIfDrawnWhole) {
-    const std::pair<const char*, std::function<void(KeptCanvas&)>> changes[]{
+using Change = std::pair<const char*, std::function<void(KeptCanvas&)>>;
+
+const std::vector<Change>& changes() {
+    static const std::vector<Change> table{
         {"a layer that dims everything", [](KeptCanvas& test) { test.dimmed = true; }},
         {"the layer gone again", [](KeptCanvas& test) { test.dimmed = false; }},
         {"a text that changes", [](KeptCanvas& test) { test.label = "Score 129"; }},
@@ -71,9 +76,13 @@ TEST_F(KeptCanvas, DrawsAgainWhatChangesAndLooksAsIfDrawnWhole) {
              test.button = test.button.grown(10);
          }},
     };
+    return table;
+}
+
+TEST_F(KeptCanvas, DrawsAgainWhatChangesAndLooksAsIfDrawnWhole) {
     draw();
     draw();
-    for (const auto& [what, change] : changes) {
+    for (const auto& [what, change] : changes()) {
         change(*this);
         for (int frame = 0; frame < 2; ++frame) {
             draw();
@@ -81,6 +90,45 @@ TEST_F(KeptCanvas, DrawsAgainWhatChangesAndLooksAsIfDrawnWhole) {
         }
     }
     EXPECT_TRUE(shows(1000, 400, {0.8f, 0, 0})) << "the ball is where it went";
+}
+
+TEST_F(KeptCanvas, OverAWorldIsLaidAfreshOnEveryFrameAndDrawnAgainWhereItChanges) {
+    auto& environment = create().add<Environment>();
+    environment.sky = {true, blue, green};
+    draw();
+    draw();
+    for (const auto& [what, change] : changes()) {
+        change(*this);
+        for (int frame = 0; frame < 2; ++frame) {
+            draw();
+            EXPECT_EQ(unlikeDrawnWhole(), 0) << what << ", frame " << frame;
+        }
+    }
+    // The world below changes while the panels stay as they were.
+    environment.sky = {true, white, white};
+    draw();
+    EXPECT_EQ(unlikeDrawnWhole(), 0) << "a new sky below";
+    EXPECT_TRUE(shows(1200, 100, white)) << "the bare world shows through";
+    EXPECT_TRUE(shows(1000, 400, {1, 0.2f, 0.2f})) << "the translucent ball lies over it";
+}
+
+TEST(KeptLayerCells, CoverEveryPiecePixelOnceAndLeaveBareCellsAlone) {
+    const QSize area(300, 200);
+    const std::vector<platform::DrawnPiece> pieces{
+        {1, QRect(10, 10, 100, 40)}, {2, QRect(40, 30, 30, 100)}, {3, QRect(250, 150, 80, 80)}, {4, QRect()}};
+    const auto cells = platform::coveringCells(pieces, area, 32);
+    for (int y = 0; y < area.height(); ++y)
+        for (int x = 0; x < area.width(); ++x) {
+            const QPoint pixel(x, y);
+            const auto laid = std::ranges::count_if(cells, [&](const QRect& cell) { return cell.contains(pixel); });
+            const bool inPiece =
+                std::ranges::any_of(pieces, [&](const auto& piece) { return piece.pixels.contains(pixel); });
+            ASSERT_EQ(laid, inPiece ? 1 : laid) << x << ", " << y << " is in a piece";
+            ASSERT_LE(laid, 1) << x << ", " << y << " is laid twice";
+        }
+    EXPECT_FALSE(std::ranges::any_of(cells, [](const QRect& cell) { return cell.contains(200, 100); }))
+        << "a cell far from every piece";
+    EXPECT_TRUE(std::ranges::all_of(cells, [&](const QRect& cell) { return QRect(QPoint(), area).contains(cell); }));
 }
 
 TEST_F(KeptCanvas, IsDrawnWholeAfterAResizeAndAfterAFrameWithAWorld) {
