@@ -4,6 +4,8 @@
 #include "ballmaze/shell/main_game.h"
 #include "ballmaze/world/game_world.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/mesh_view.h"
+#include "engine/scene/scene.h"
 #include "support/journey_test.h"
 #include "support/temporary_folder.h"
 
@@ -244,6 +246,17 @@ TEST_F(BallMazeEditor, BackLeavesForTheMainMenuAndClearsTheWorld) {
     play("tap MainButton\nwait 0.1\nuntil text Rollwright");
     EXPECT_EQ(world().worldMap.elements.Count(), 0u);
     EXPECT_TRUE(world().sceneObjects.empty());
+}
+
+TEST_F(BallMazeEditor, TheMapLiesOverOpenWaterUntilTheEditorIsLeft) {
+    const auto islandsShow = [] { return engine::findByName("Backdrop")->get<engine::MeshView>()->live(); };
+    EXPECT_FALSE(islandsShow()) << "in the editor";
+    play("tap SaveButton\nwait 0.1");
+    EXPECT_FALSE(islandsShow()) << "under the editor's dialog";
+    play("tap CancelButton\nwait 0.1");
+    EXPECT_FALSE(islandsShow()) << "back in the editor";
+    play("tap MainButton\nwait 0.1\nuntil text Rollwright");
+    EXPECT_TRUE(islandsShow()) << "in the menus again";
 }
 
 TEST(BallMazeEditorButton, ShowsOnlyWithAProfile) {

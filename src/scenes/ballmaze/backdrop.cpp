@@ -94,20 +94,21 @@ Model clouds() {
 }
 
 /// A ring that turns slowly about the middle, shown in the menus and hidden in play.
-void addRing(engine::Scene& scene, const char* name, const engine::SharedMesh& mesh, float degreesPerSecond) {
+engine::MeshView& addRing(engine::Scene& scene, const char* name, const engine::SharedMesh& mesh,
+                          float degreesPerSecond) {
     engine::Object& ring = scene.create(name, middle);
     ring.add<Marblo::RotateBackground>().rotation = {0, degreesPerSecond, 0};
-    ring.add<engine::MeshView>(mesh);
+    auto& view = ring.add<engine::MeshView>(mesh);
     ring.add<Marblo::HideDuringGameplay>();
+    return view;
 }
 
 } // namespace
 
-void addBallMazeBackdrop(engine::Scene& scene) {
+std::array<engine::Handle<engine::MeshView>, 2> addBallMazeBackdrop(engine::Scene& scene) {
     static const engine::SharedMesh land = landscape();
     static const engine::SharedMesh puffs = clouds();
-    addRing(scene, "Backdrop", land, 1.5f);
-    addRing(scene, "Clouds", puffs, -3);
+    return {addRing(scene, "Backdrop", land, 1.5f), addRing(scene, "Clouds", puffs, -3)};
 }
 
 } // namespace scenes

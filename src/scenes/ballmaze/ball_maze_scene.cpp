@@ -1,6 +1,7 @@
 #include "scenes/ballmaze/ball_maze_scene.h"
 
 #include "ballmaze/ball/camera_controller.h"
+#include "ballmaze/editor/editor.h"
 #include "ballmaze/menus/main_menu.h"
 #include "ballmaze/shell/common_data.h"
 #include "ballmaze/shell/gui_button.h"
@@ -25,30 +26,50 @@ using engine::Object;
 /// Far enough that the largest map, framed whole, stays clear, while the far sea fades into the sky.
 constexpr float menuFogStart = 50, menuFogEnd = 130;
 
-/// How the sea of the backdrop looks in the sun: play hides the islands, and the open water stays, for the cost of a
-/// clear.
+/// How the sea of the backdrop looks in the sun: play and the editor hide the islands, and the open water stays, for
+/// the cost of a clear.
 constexpr Color openWater = Color::hex(0x6FB8D8), haze = Color::hex(0xD8ECF7), highSky = Color::hex(0x4E9FE0);
 
 /// Fog veils the far backdrop in the menus. In play the board is near and the islands hidden, so the fog is switched
-/// off, which spares a software driver its cost, and the board floats over open water.
+/// off, which spares a software driver its cost, and the board floats over open water. The editor shows the map
+/// over the same calm water, so that the grid reads clearly, and so do its dialogs.
 class AirOutsidePlay : public engine::Component {
 public:
+    std::array<engine::Handle<engine::MeshView>, 2> backdrop; ///< The islands and the clouds.
+
     void onUpdate() override {
         auto* environment = object().get<engine::Environment>();
         if (!environment || !Marblo::CommonData::mainGame)
             return;
         const bool playing = Marblo::CommonData::mainGame->isGameRunning();
-        environment->fog.enabled = !playing;
-        environment->sky.horizon = playing ? openWater : haze;
+        const bool bare = playing || editing(Marblo::CommonData::mainGame->stateManager);
+        environment->fog.enabled = !bare;
+        environment->sky.horizon = bare ? openWater : haze;
+        for (engine::Handle<engine::MeshView>& ring : backdrop)
+            if (ring)
+                ring->setEnabled(!bare);
     }
+
+private:
+    /// While the editor is open, or anything that it opened over itself.
+    bool editing(const Marblo::StateManager& states) {
+        if (dynamic_cast<const Marblo::States::Editor*>(&states.CurrentState()))
+            editorDepth_ = states.Depth();
+        else if (states.Depth() <= editorDepth_)
+            editorDepth_ = 0;
+        return editorDepth_ != 0;
+    }
+
+    std::size_t editorDepth_ = 0; ///< Of the editor in the stack of states, or 0 when it is not open.
 };
 
-Marblo::CameraController& addCamera(engine::Scene& scene) {
+Marblo::CameraController& addCamera(engine::Scene& scene,
+                                    const std::array<engine::Handle<engine::MeshView>, 2>& backdrop) {
     engine::Camera& camera = kit::camera3D(scene, {0, 8, -10}, {0, 0, 0}, 50);
     auto& environment = camera.object().add<engine::Environment>();
     environment.sky = {true, highSky, haze};
     environment.fog = {true, haze, menuFogStart, menuFogEnd};
-    camera.object().add<AirOutsidePlay>();
+    camera.object().add<AirOutsidePlay>().backdrop = backdrop;
     auto& controller = camera.object().add<Marblo::CameraController>();
     // Steeper than the default, so that the walls in front never hide the marble.
     controller.ViewAngle = -62;
@@ -73,8 +94,7 @@ Object& mazeButton(Object& parent, std::string name, std::string label, engine::
 }
 
 void buildBallMaze(engine::Scene& scene) {
-    Marblo::CameraController& camera = addCamera(scene);
-    addBallMazeBackdrop(scene);
+    Marblo::CameraController& camera = addCamera(scene, addBallMazeBackdrop(scene));
     scene.create("World").add<Marblo::GameWorld>();
 
     auto& templates = scene.create("Templates").add<Marblo::TemplateList>();

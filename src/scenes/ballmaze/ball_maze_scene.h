@@ -1,17 +1,20 @@
 #pragma once
 
 #include "ballmaze/shell/template_list.h"
+#include "engine/graphics/mesh_view.h"
 #include "engine/math/color.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/area.h"
+
+#include <array>
 
 namespace scenes {
 
 /// The ball-maze game, Rollwright, in its one scene.
 void buildBallMaze(engine::Scene& scene);
 void addBallMazeScenes(engine::Scenes& catalogue);
-/// The turning sea of islands and clouds under the boards, which the menus show.
-void addBallMazeBackdrop(engine::Scene& scene);
+/// The turning sea of islands and clouds under the boards, which the menus show. Returns the two rings' meshes.
+std::array<engine::Handle<engine::MeshView>, 2> addBallMazeBackdrop(engine::Scene& scene);
 
 /// The game's menu screens and world templates: what the scene registers.
 std::vector<Marblo::TemplateList::MenuEntry> ballMazeMenus();
