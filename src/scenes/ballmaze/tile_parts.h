@@ -27,6 +27,6 @@ engine::Collider3D& sensor(engine::Object& tile, engine::Vec3 size = {0.9f, 0.5f
 engine::AudioSource& sound(engine::Object& tile, engine::AudioClip clip);
 /// A short shower of particles, with a sound, that goes when the map is reset.
 engine::Template burst(const char* name, std::vector<engine::Color> palette, int count, float speed,
-                       engine::AudioClip clip = {});
+                       const engine::AudioClip& clip = {});
 
 } // namespace scenes::ballmaze

@@ -408,7 +408,7 @@ Template ghost() {
 
 std::vector<Entry> ballMazeTiles() {
     std::vector<Entry> rows;
-    const auto add = [&rows](Template made, int maxCount = 0) {
+    const auto add = [&rows](const Template& made, int maxCount = 0) {
         rows.push_back({made.name, made, {}, true, maxCount});
     };
     add({"Floor", [](Object& tile) { floorPart(tile); }});
