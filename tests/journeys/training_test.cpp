@@ -2,6 +2,7 @@
 #include "drive/scripted_player.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
+#include "records/charts/percent_text.h"
 #include "records/dashboard/test_training_dashboard_manager.h"
 #include "records/dashboard/trace_analysis.h"
 #include "support/journey_test.h"
