@@ -19,7 +19,6 @@ namespace {
 
 using engine::Vec2;
 using kit::Object;
-namespace theme = kit::theme;
 
 constexpr float arenaSize = 440, cursorRadius = 22, targetRadius = 30;
 constexpr int directions = 8;
