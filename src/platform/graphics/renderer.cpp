@@ -48,7 +48,7 @@ struct Renderer::Passes {
     KeptCanvas canvas;
 };
 
-Renderer::Renderer(std::filesystem::path dataFolder) : passes_(std::make_unique<Passes>(dataFolder)) {}
+Renderer::Renderer(const std::filesystem::path& dataFolder) : passes_(std::make_unique<Passes>(dataFolder)) {}
 
 Renderer::~Renderer() = default;
 
