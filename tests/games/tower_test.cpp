@@ -7,6 +7,7 @@
 #include "games/tower/tower_background.h"
 #include "games/tower/tower_game_manager.h"
 #include "games/tower/tower_hud.h"
+#include "games/tower/tower_pieces.h"
 #include "support/journey_test.h"
 
 namespace {
@@ -91,6 +92,18 @@ TEST_F(TowerTest, NewFloorsGoBelowTheLastOrStartAgainWhenItHasGoneAndStopAtTen) 
         manager->makeFloor();
     EXPECT_GT(engine::findAllByTag("floor").size(), before);
     EXPECT_EQ(engine::findAllByTag("floor").size(), static_cast<std::size_t>(TowerGameManager::maxFloors));
+}
+
+TEST_F(TowerTest, AFloorLeavingAtTheTopCountsAmongTheTenSoNoneIsMadeInItsPlace) {
+    stopTime();
+    while (engine::findAllByTag("floor").size() < static_cast<std::size_t>(TowerGameManager::maxFloors))
+        manager->makeFloor();
+    const int points = games::Points::points;
+    Object& leaving = *engine::findAllByTag("floor").front();
+    engine::find<games::Ceiling>()->onTriggerEnter(leaving.require<engine::Collider2D>());
+    app.runFrames(1);
+    EXPECT_EQ(games::Points::points, points + 1);
+    EXPECT_EQ(engine::findAllByTag("floor").size(), static_cast<std::size_t>(TowerGameManager::maxFloors - 1));
 }
 
 TEST_F(TowerTest, ANewFloorTakesHalfTheCycleColourAndHalfWhite) {

@@ -88,6 +88,16 @@ TEST_F(Tilt, UnusableStoredValuesCountAsTheirDefaults) {
     EXPECT_THAT(input::SensorNoiseFilters().GlobalLowPass({1, 1}), IsNear(0.03, 0.03));
 }
 
+// Above 1 each sample would be overshot, and the output would swing ever wider.
+TEST_F(Tilt, ASmoothingFactorAboveOneCountsAsTheDefault) {
+    for (const float factor : {1.5f, 3.0f}) {
+        settings().setFloat("PREF_EMA_SENSITIVITY_NEW", factor);
+        EXPECT_THAT(input::SensorNoiseFilters().GlobalLowPass({1, 1}), IsNear(0.03, 0.03)) << factor;
+    }
+    settings().setFloat("PREF_EMA_SENSITIVITY_NEW", 1);
+    EXPECT_THAT(input::SensorNoiseFilters().GlobalLowPass({1, 1}), IsNear(1, 1)) << "1 follows at once";
+}
+
 TEST_F(Tilt, ASmootherReadsItsFactorOnceAndScalesOnlyItsOutput) {
     input::SensorNoiseFilters smoother;
     smoother.setRemapVals({-1, 2});

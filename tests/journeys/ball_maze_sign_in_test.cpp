@@ -284,10 +284,10 @@ TEST_F(BallMazeSignIn, TheGamePlatformButtonsStayHiddenHereAndGreyedWhereTheyWou
     EXPECT_FALSE(app.shows("Link game account"));
     // A stored number that names no way of signing in reads as none, which shows the button again.
     play("tap MainButton\nwait 0.5\nset sign_in_state int 9\ntap AccountButton\nwait 0.5");
-    EXPECT_TRUE(app.shows("Link game account"));
-    click(top<Marblo::ManageAccount>().menuComponent->AddGooglePlayButton);
-    play("wait 0.5");
+    play("tap AddGooglePlayButton\nwait 0.5");
     EXPECT_TRUE(app.shows("Sign in failed."));
+    play("tap OkayButton\nwait 0.5");
+    EXPECT_TRUE(app.shows("Link game account"));
 }
 
 /// A game service that is signed in and hands out the credential it is given, or fails or cancels the fetch.

@@ -63,6 +63,7 @@ TEST_F(CatchGameJourney, ItCanBeLeftAtAnyMomentAndPlaysAgainFresh) {
     EXPECT_EQ(EggPoints::points, 0);
     EXPECT_EQ(Level::instance->level, 1);
     EXPECT_TRUE(app.shows("00:29"));
+    EXPECT_TRUE(app.shows("Score") && app.shows("0/10"));
     EXPECT_FALSE(app.shows("Catch the coins")) << "the tutorial shows once";
 
     play("wait 3\ntap Back\nuntil scene EggHighScore\ntap Back\nuntil scene EggMenu\ntap Back\nuntil scene MainMenu");

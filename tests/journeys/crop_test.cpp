@@ -18,6 +18,8 @@
 #include "games/crop/states.h"
 #include "support/journey_test.h"
 
+#include <algorithm>
+
 namespace {
 
 using namespace games::crop;
@@ -192,6 +194,20 @@ TEST_F(CropTest, TheFieldStandsStillWhileTheMenuIsOpen) {
     EXPECT_EQ(planted(), before);
     EXPECT_EQ(engine::findByName("Barn"), nullptr);
     EXPECT_EQ(engine::findByName("Sheep"), nullptr);
+}
+
+TEST_F(CropTest, TheCustomGameButtonWaitsUnderNoPanelAndReopensTheMenu) {
+    const auto offered = [&] {
+        return std::ranges::any_of(app.controls(),
+                                   [](const auto& control) { return control.name == "CropCustomGame"; });
+    };
+    ASSERT_EQ(states().gameState, GameState::CustomMenu);
+    EXPECT_FALSE(offered()) << "it peeks out from under the open menu";
+    play("tap PlayGame\nwait 1");
+    ASSERT_TRUE(offered());
+    play("tap CropCustomGame\nwait 1");
+    EXPECT_EQ(states().gameState, GameState::CustomMenu);
+    EXPECT_FALSE(offered());
 }
 
 TEST_F(CropTest, StandingStillReturnsToWaitingWithAFreshField) {

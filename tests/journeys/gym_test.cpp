@@ -6,6 +6,8 @@
 #include "engine/scene/time.h"
 #include "engine/services/json.h"
 #include "engine/services/settings.h"
+#include "engine/ui/image.h"
+#include "engine/ui/image.h"
 #include "journeys/golf_caddie.h"
 #include "scenes/gym/gym_scenes.h"
 #include "support/journey_test.h"
@@ -88,7 +90,10 @@ TEST_F(Gym, AWholeWorkoutFromTheMenuEndsOnATotalOfItsSessions) {
     openStart();
     const double started = start();
     EXPECT_EQ(MasterManager::mainMenuMode, MasterManager::MainMenuMode::GymMode);
-    play("until scene TrainingGame\nuntil scene GymModeBroker\nuntil scene TrainingGame\nuntil scene GymModeBroker");
+    play("until scene TrainingGame\nuntil scene GymModeBroker");
+    // Between the steps the broker pictures the one that comes next.
+    EXPECT_EQ(engine::findByName("NextStepPicture")->require<engine::Image>().picture, "gym/step_balance");
+    play("until scene TrainingGame\nuntil scene GymModeBroker");
     EXPECT_TRUE(app.shows("Well done!"));
     play("until scene GymScoreScreen");
     EXPECT_NEAR(engine::time().now() - started, workoutSeconds, 0.1);

@@ -47,6 +47,11 @@ TEST_P(Languages, KeepTheirTextsAtReadableSizes) {
     // The main menu's three tabs, then the screens that are fullest in English.
     for (const char* tab : {"touch 272 56", "touch 453 56", "touch 635 56"})
         EXPECT_THAT(play(std::string("open MainMenu\nwait 1\n") + tab + "\nwait 1\nsmall 20"), IsEmpty()) << tab;
+    // Six chosen joints are named on the start card, and the protocols card changes its note.
+    play("open MainMenu\nwait 1\ntouch 272 56\nwait 1");
+    for (const char* joint : {"Ankle_Right", "Ankle_Left", "Knee_Right", "Knee_Left", "Hip_Right", "Hip_Left"})
+        play(std::string("tap ") + joint);
+    EXPECT_THAT(smallTexts(), IsEmpty()) << "six joints chosen";
     for (std::string_view screen : crowdedScreens) {
         play("open " + std::string(screen));
         EXPECT_THAT(smallTexts(), IsEmpty()) << screen;

@@ -119,6 +119,22 @@ TEST_F(RawData, WithNobodySignedInShowsNoData) {
     EXPECT_TRUE(app.shows("No tests yet"));
 }
 
+TEST_F(RawData, WithNoTestsLeadsToTheMenusTests) {
+    startWithKeys();
+    accounts::SignedInUser::currentUser.reset();
+    play("open RawData\ntap Tests\nuntil scene MainMenu\nuntil text Choose a test");
+}
+
+using UserDetails = testing_support::JourneyTest;
+
+TEST_F(UserDetails, WithNobodySignedInOffersTheLoginAndComesBackToTheMenu) {
+    startWithKeys();
+    accounts::SignedInUser::currentUser.reset();
+    play("open UserDetails");
+    EXPECT_TRUE(app.shows("Nobody is logged in"));
+    play("tap Login\nuntil scene Login\ntap Back\nuntil scene MainMenu");
+}
+
 TEST_F(RawData, ShowsTheNewestTestAndSharesItAsAFileNamedSafely) {
     testing_support::signInWithTests("Ada", {{.seconds = 1}, {.seconds = 0}});
     play("open RawData\nwait 0.5");

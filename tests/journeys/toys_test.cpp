@@ -4,11 +4,14 @@
 #include "engine/math/rotation.h"
 #include "engine/physics/body_2d.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/image.h"
 #include "games/toys/hidden_objects.h"
 #include "games/toys/menu_toys.h"
 #include "games/toys/practice_target.h"
 #include "games/toys/tilt_ufo.h"
 #include "support/journey_test.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -37,6 +40,11 @@ TEST_F(ToysJourney, ASlowPlayerReachesEveryPracticeTargetAndOneWhoStandsStillRea
         app.untilText("All targets reached");
     }
     EXPECT_TRUE(app.shows("24"));
+    EXPECT_TRUE(app.shows("3 / 3")) << "the round counter ran past the last round";
+    // Each flower taken in the last round has left its bloom and ticked off its mark.
+    EXPECT_EQ(std::ranges::count(engine::allObjects(), "Bloom", &engine::Object::name), 8);
+    for (const engine::Object* mark : engine::findByName("RoundMarks")->children().front()->children())
+        EXPECT_EQ(mark->require<engine::Image>().picture, "toys/pip_done");
     play("tap PlayAgain\nuntil scene Practice\nwait 1\ntap Back\nuntil scene MainMenu");
 }
 
@@ -67,6 +75,24 @@ TEST_F(ToysJourney, EightTapsOnTheEggOpenThePlaygroundForItsOneUser) {
     accounts::LoginHelper::currentUser.reset();
 }
 
+TEST_F(ToysJourney, TheEggsThirdTapRaisesPostsFromTheSlotsInTheBoard) {
+    startWithKeys();
+    accounts::LoginHelper::currentUser.emplace("REVIDOVAVU", 7, engine::DateTime());
+    app.open("MainScreen");
+    const auto shown = [] {
+        std::vector<std::string> pictures;
+        for (const engine::Object* post : engine::findByName("Bumpers")->children())
+            pictures.push_back(post->require<engine::Image>().picture);
+        return pictures;
+    };
+    EXPECT_THAT(shown(), testing::Each(testing::Eq("toys/groove")));
+    for (int tap = 0; tap < games::EasterClick::tapsForBall; ++tap)
+        play("tap EasterEgg");
+    EXPECT_THAT(shown(), testing::Each(testing::Eq("toys/post")));
+    play("tap EasterPlay");
+    accounts::LoginHelper::currentUser.reset();
+}
+
 TEST_F(ToysJourney, TheWelcomeScreenHidesItsEggFromOthersAndGoesOnToTheMainMenu) {
     startWithKeys();
     app.open("MainScreen");
@@ -76,6 +102,26 @@ TEST_F(ToysJourney, TheWelcomeScreenHidesItsEggFromOthersAndGoesOnToTheMainMenu)
     app.key(engine::Key::Right, 1);
     EXPECT_GT(ball.position().x, start + 0.2f);
     play("tap MainScreenStart\nuntil scene MainMenu");
+}
+
+TEST_F(ToysJourney, TheWelcomeBallEatsTheTreatsItRollsOverAndStopsAtTheRim) {
+    startWithKeys();
+    app.open("MainScreen");
+    const auto eaten = [] {
+        int count = 0;
+        for (const games::menuGameEfible* treat : engine::findAll<games::menuGameEfible>())
+            count += treat->object().require<engine::Image>().color.a < 0.5f ? 1 : 0;
+        return count;
+    };
+    ASSERT_EQ(eaten(), 0);
+    app.key(engine::Key::Right, 3);
+    EXPECT_GE(eaten(), 1) << "the treat on the ball's way stays";
+    // The board spans x 32-1248 on the screen, its rim 24 wide; the ball is 52 across.
+    const drive::Lines where = play("where MenuBall");
+    ASSERT_FALSE(where.empty());
+    const float x = std::stof(where.front());
+    EXPECT_GT(x, 1150);
+    EXPECT_LT(x, 1248 - 24 - 26 + 2);
 }
 
 TEST_F(ToysJourney, ThePlaygroundSaucerTipsWithTheBoardWithinItsLimitsAndDipsTheSideLeanedTo) {

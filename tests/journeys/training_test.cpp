@@ -2,10 +2,12 @@
 #include "drive/scripted_player.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
+#include "engine/ui/dropdown.h"
 #include "records/charts/percent_text.h"
 #include "records/dashboard/test_training_dashboard_manager.h"
 #include "records/dashboard/trace_analysis.h"
 #include "support/journey_test.h"
+#include "training/figure/man_anim_script.h"
 #include "training/session/circle_animation.h"
 #include "training/session/player_controller.h"
 #include "training/session/training_flow.h"
@@ -204,6 +206,24 @@ TEST_F(TrainingJourney, TheGentleListPlaysItsSuggestionAsATestThatCanBeSaved) {
     EXPECT_THAT(names, ElementsAre("SeatedHold", "SeatedRock", "SeatedSideTilt", "SupportedStand"));
     playToTheEnd();
     EXPECT_TRUE(app.shows("Save"));
+}
+
+TEST_F(TrainingJourney, TheGentleListShowsThePostureOfTheTaskChosenInEachPlace) {
+    startWithKeys();
+    play("tap Training\nwait 1\ntap BuildYourOwn\ntap ListEditor\nwait 0.5");
+    const auto shown = [] {
+        std::vector<std::string> names;
+        for (const training::ManAnimScript* figure : engine::findAll<training::ManAnimScript>())
+            names.push_back(figure->task ? figure->task->taskName : "");
+        return names;
+    };
+    EXPECT_THAT(shown(), ElementsAre("SeatedHold", "SeatedRock", "SeatedSideTilt", "SupportedStand"));
+    const engine::Dropdown& second = *engine::findByName("Slot2")->get<engine::Dropdown>();
+    const std::string other = second.options.front();
+    ASSERT_NE(other, second.options[static_cast<std::size_t>(second.index())]);
+    play("tap Slot2\ntap " + other + "\nwait 0.5");
+    EXPECT_NE(shown()[1], "SeatedRock");
+    EXPECT_EQ(shown()[0], "SeatedHold");
 }
 
 TEST_F(TrainingJourney, InTheGymViewARunWithoutAWorkoutShowsItsOwnResults) {

@@ -98,6 +98,15 @@ void zoomListScrolls(benchmark::State& state) {
 }
 VIMO_FRAME_BENCHMARK(zoomListScrolls);
 
+/// The empty raw-data screen and the user details with nobody signed in: each a picture, a text and maybe a button.
+void emptyScreens(benchmark::State& state) {
+    drive::Session session;
+    session.startWithKeys();
+    session.open(state.range(0) == 0 ? "RawData" : "UserDetails");
+    bench::measureFrames(state, session);
+}
+VIMO_FRAME_BENCHMARK(emptyScreens)->Arg(0)->Arg(1);
+
 void overviewReport(benchmark::State& state) {
     StatsSession stats;
     drive::runCommand(stats.session, "open Stats");

@@ -35,6 +35,15 @@ void taskEditor(benchmark::State& state) {
 }
 VIMO_FRAME_BENCHMARK(taskEditor);
 
+/// The gentle list, with each place's posture figure drawn.
+void gentleList(benchmark::State& state) {
+    drive::Session session;
+    session.startWithKeys();
+    session.open(core::ScenesStrings::CustomTrainingLowFunction);
+    bench::measureFrames(state, session);
+}
+VIMO_FRAME_BENCHMARK(gentleList);
+
 /// Ten tasks of half a minute, each with its whole trace.
 void savingATenTaskRun(benchmark::State& state) {
     constexpr int tasks = 10;

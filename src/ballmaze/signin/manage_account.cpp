@@ -52,9 +52,8 @@ void ManageAccount::InitializeUI() {
     setVisible(menu.SignOutButton, !anonymous);
     setVisible(menu.SignedIntoAnonText, anonymous);
     setVisible(menu.AddEmailButton, anonymous);
+    // Where its game service does not exist, a tap on it ends straight in the failure dialog.
     setVisible(menu.AddGooglePlayButton, SignInState::GetState() != SignInState::State::GooglePlayServices);
-    // Shown as the stored method has it, but it can only react where its game service exists.
-    ChooseSignInMenu::SetButtonActive(menu.AddGooglePlayButton, GooglePlayServicesSignIn::GooglePlayServicesEnabled());
     if (!anonymous && menu.EmailText) {
         const std::string name = user->displayName.value_or("");
         menu.EmailText->text = (name.empty() ? kUnnamed : name) + "\n" + user->email.value_or("");

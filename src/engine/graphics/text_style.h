@@ -1,10 +1,12 @@
 #pragma once
 
+#include "engine/math/rect.h"
 #include "engine/math/vector.h"
 #include "engine/services/service.h"
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -36,6 +38,18 @@ public:
     /// The widest line and the height of all lines. Lines break at "\n" and, unless `wrapWidth` is 0, between words;
     /// a single word that is too long makes the result wider than `wrapWidth`.
     virtual Vec2 measure(std::string_view text, const TextStyle& style, float wrapWidth) = 0;
+
+    /// Where the letters of each line lie and what no face can draw, laid out as `measure` lays it out: for checking
+    /// a screen, not for drawing it. Unless overridden, every line's letters fill it and every character is drawn.
+    struct Ink {
+        struct Line {
+            float width = 0; ///< As `measure` counts it, for aligning the line.
+            Rect letters;    ///< From the top of the line at its start, with y up; empty for a blank line.
+        };
+        std::vector<Line> lines;
+        std::u32string missing; ///< Each character that every face lacks, once, in the order of the text.
+    };
+    virtual Ink ink(std::string_view text, const TextStyle& style, float wrapWidth);
 };
 
 } // namespace engine

@@ -69,8 +69,7 @@ void Ceiling::onTriggerEnter(engine::Collider2D& other) {
     } else if (entering.tag == "PickUp") {
         entering.destroy();
     } else if (entering.tag == "floor") {
-        // Leaving, it no longer counts towards the floors on screen.
-        entering.tag.clear();
+        // The leaving floor still counts among the ten, so the screen keeps about nine below it.
         if (TowerGameManager::instance)
             TowerGameManager::instance->makeFloor();
         entering.destroy();

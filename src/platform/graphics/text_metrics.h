@@ -12,6 +12,9 @@ public:
         return engine::Vec2(block.width, static_cast<float>(block.lines.size()) * lineHeight) * style.size;
     }
 
+    /// From the faces' own outlines. A character is missing when the whole fallback chain gave it no glyph.
+    Ink ink(std::string_view text, const engine::TextStyle& style, float wrapWidth) override;
+
 private:
     Typesetter typesetter_;
 };

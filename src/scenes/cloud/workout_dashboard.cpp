@@ -100,8 +100,8 @@ void addGraphs(Object& card, Dashboard& dashboard) {
     graphs.setActive(false);
     dashboard.onceLoaded = graphs;
 
-    Object& advice = kit::holder(card, "Advice", {inset, 112, 1160, 220});
-    kit::emptyState(advice, "activity", "ActivityEmpty", "ActivityEmptyNote");
+    Object& advice = kit::holder(card, "Advice", {inset, 96, 1160, 256});
+    kit::emptyState(advice, {.picture = "empty/activity", .pictureHeight = 132}, "ActivityEmpty", "ActivityEmptyNote");
     advice.setActive(false);
     dashboard.ifNoWorkouts = advice;
     dashboard.whileLoading = kit::spinner(card, kit::middle(card, 80, 80));

@@ -1,11 +1,13 @@
 #include "scenes/crop/crop_panels.h"
 
 #include "engine/scene/signal.h"
+#include "engine/scene/time.h"
 #include "games/crop/cooldown.h"
 #include "games/crop/crop_hud.h"
 #include "games/crop/crop_settings.h"
 #include "games/crop/states.h"
 #include "games/crop/ui_manager.h"
+#include "scenes/games/shown_while.h"
 
 namespace scenes::crop {
 namespace {
@@ -81,8 +83,14 @@ void addHud(const PlayFrame& frame, UIManager& ui) {
     ui.guideTextObject = words.object();
     ui.guideText = words;
 
-    kit::button(frame.screen, "CropCustomGame", engine::bind(ui, &UIManager::Button_Test),
-                {theme::margin, 720 - theme::margin - theme::touch, 280, theme::touch});
+    Object& custom = kit::button(frame.screen, "CropCustomGame", engine::bind(ui, &UIManager::Button_Test),
+                                 {theme::margin, 720 - theme::margin - theme::touch, 280, theme::touch})
+                         .object();
+    // The button would peek out from under a panel or the tutorial, cut off by its edge: it waits for play.
+    frame.screen.add<ShownWhile>(custom, [manager = engine::Handle<UIManager>(ui)] {
+        const auto open = [](const engine::Handle<Object>& panel) { return panel && panel->active(); };
+        return manager && !open(manager->customGameMenu) && !open(manager->statsMenu) && engine::time().scale() > 0;
+    });
 }
 
 std::pair<Object*, Object*> addCooldownIcons(Object& screen, Vec2 boardOnScreen) {

@@ -125,6 +125,10 @@ void addLook(engine::Scene& scene, const PlayFrame& frame) {
     rim.outline = frameWidth;
     rim.color = engine::Color::hex(0x5D678C);
     rim.object().setSiblingIndex(0);
+    // A light line along the rail's inside edge gives it a rounded top over the course's own colour.
+    auto& shine = kit::box(rim.object(), engine::colors::white.withAlpha(0.28f), kit::inside(rim.object(), 2),
+                           theme::controlRadius - 2);
+    shine.outline = 2;
 
     constexpr Vec2 emblemPoint{1110, 56};
     constexpr float emblemSide = 64 / pointsPerUnit;

@@ -13,12 +13,30 @@ namespace theme = kit::theme;
 namespace type = kit::type;
 
 constexpr kit::Place clockPlace{1016, 24, 232, theme::touch};
-constexpr float stepWidth = 240;
+constexpr float stepWidth = 300; ///< Room for the longest step name at the label size.
+constexpr kit::Place cardPlace{0, 96, 1216, 480};
+constexpr kit::Place stepPicturePlace{48, 70, 360, 340};
+constexpr kit::Place nextTextPlace{456, 32, 712, 136};
+constexpr kit::Place ringPlace{692, 184, 240, 240};
+constexpr float ringWidth = 20;
 
 const char* stepKey(MenuGame game) {
     return game == MenuGame::balance    ? "GymStepBalance"
            : game == MenuGame::minigolf ? "GymStepGolf"
                                         : "GymStepTraining";
+}
+
+const char* stepPicture(MenuGame game) {
+    return game == MenuGame::balance    ? "gym/step_balance"
+           : game == MenuGame::minigolf ? "gym/step_golf"
+                                        : "gym/step_training";
+}
+
+/// The game of the session that the broker starts next, if any remains.
+MenuGame upcomingGame() {
+    const auto& sessions = training::GymSessionsManager::gymSessionList;
+    const auto next = static_cast<std::size_t>(training::GymSessionsManager::upcomingSessionIndex);
+    return sessions && next < sessions->size() ? (*sessions)[next].gymGame : MenuGame::training;
 }
 
 engine::Color stepColor(MenuGame game) {
@@ -40,8 +58,12 @@ void sessionSteps(Object& body) {
         Object& step =
             kit::box(row, current ? theme::control : theme::card, {.width = stepWidth}, theme::controlRadius).object();
         step.name = current ? "NextStep" : "Step";
-        if (current)
-            kit::box(step, stepColor(game), kit::inside(step), theme::controlRadius).outline = 3;
+        if (current) {
+            // The row sizes the step only later, so the outline stretches over it instead of copying its size.
+            auto& outline = kit::box(step, stepColor(game), {}, theme::controlRadius);
+            outline.outline = 3;
+            outline.object().require<engine::Area>().stretch();
+        }
         kit::box(step, played ? theme::line : stepColor(game), {16, 20, 32, 32}, 16);
         if (played)
             kit::picture(step, "icons/check", {20, 24, 24, 24}, theme::text);
@@ -57,20 +79,30 @@ void buildGymModeBroker(engine::Scene& scene) {
     carryGymWatcher(page.screen, clockPlace);
     sessionSteps(page.body);
 
-    Object& card = kit::card(page.body, {208, 104, 800, 472});
+    Object& card = kit::card(page.body, cardPlace);
     auto& broker = card.add<training::GymModeBroker>();
-    broker.bottomText = kit::text(card, "GymBrokerWaiting", type::title.centred(), {theme::margin, 32, 736, 104});
     auto& countdown = card.add<training::GymGetReadyTimer>();
     broker.timer = countdown;
     if (training::GymSessionsManager::isIndexOutOfBound()) {
         // Every session has been played: the workout's own end comes next.
         page.title.text = core::text("GymBrokerAlmostDone");
-        kit::picture(card, "gym/workout", {120, 150, 560, 300});
+        broker.bottomText = kit::text(card, "GymBrokerWaiting", type::title.centred(), {48, 40, 1120, 104});
+        kit::picture(card, "gym/workout", {328, 150, 560, 300});
     } else {
-        countdown.countText =
-            kit::text(card, kit::literal(""), type::huge.sized(160).centred(), {theme::margin, 144, 736, 200});
-        countdown.slider = kit::progressBar(card, {96, 384, 608, 16});
+        // The next step's picture on the left; what it is and the seconds until it starts on the right, the
+        // seconds inside a ring that closes as they run out.
+        engine::Handle<engine::Image> step = kit::picture(card, stepPicture(upcomingGame()), stepPicturePlace);
+        step->object().name = "NextStepPicture";
+        broker.bottomText = kit::text(card, "GymBrokerWaiting", type::title.centred(), nextTextPlace);
+        countdown.slider = kit::progressRing(card, ringPlace, ringWidth, stepColor(upcomingGame()));
+        broker.sessionChosen.add([step, ring = countdown.slider](const training::GymSession& session) {
+            if (step)
+                step->picture = stepPicture(session.gymGame);
+            if (ring)
+                ring->color = stepColor(session.gymGame);
+        });
         countdown.slider->fillAmount = 0;
+        countdown.countText = kit::text(card, kit::literal(""), type::huge.sized(120).centred(), ringPlace);
     }
     broker.middleTimerInterrupt = scene.create("SessionTimer").add<training::GymSessionTimerInterrupt>();
 }

@@ -4,6 +4,7 @@
 #include "scenes/results/dashboard_views.h"
 #include "training/gym/gym_menu_manager.h"
 #include "training/gym/gym_score_manager.h"
+#include "training/gym/gym_sessions_manager.h"
 
 namespace scenes {
 namespace {
@@ -23,6 +24,11 @@ constexpr float sidebarInner = sidebarWidth - 2 * theme::margin;
 constexpr int golfCoursesForFull = 4;
 constexpr float gameWeight = golfCoursesForFull;
 constexpr float idleSeconds = 90;
+
+bool workoutPlayed() {
+    const auto& sessions = training::GymSessionsManager::gymSessionList;
+    return sessions && !sessions->empty() && !sessions->front().gymTasksQueue.empty();
+}
 
 DashboardRect& tileOf(Object& holder, engine::Text& title, engine::Text& value) {
     auto& tile = holder.add<DashboardRect>();
@@ -73,8 +79,14 @@ void buildGymScoreScreen(engine::Scene& scene) {
     kit::text(screen, "GymScoreTitle", type::title, {places::square.x, 40, 640, 56});
 
     Object& route = kit::card(screen, places::square);
-    manager.Examine = routeView(route, {24, 24, places::square.width - 48, places::square.width - 48});
-    kit::text(screen, "GymScoreFirstTask", type::small, {places::square.x + 16, 112, places::square.width, 40});
+    if (workoutPlayed()) {
+        manager.Examine = routeView(route, {24, 24, places::square.width - 48, places::square.width - 48});
+        kit::text(screen, "GymScoreFirstTask", type::small, {places::square.x + 16, 112, places::square.width, 40});
+    } else {
+        // Opened before any workout: the workout's picture in place of an empty route, and "New workout" beside it.
+        constexpr float pictureWidth = 320, pictureHeight = pictureWidth * 300 / 560;
+        kit::picture(route, "gym/workout", kit::middle(route, pictureWidth, pictureHeight));
+    }
 
     manager.Duration = dashboardTile(screen, "GymScoreLength", places::upperLeft);
     manager.Level = dashboardTile(screen, "Level", places::upperRight);

@@ -68,4 +68,26 @@ Object& emptyState(Object& parent, std::string_view icon, Words title, Words adv
     return lines;
 }
 
+Object& emptyState(Object& parent, Invitation invitation, Words title, Words advice) {
+    constexpr float pictureAspect = 1.5f, actionWidth = 320;
+    Object& lines = column(parent, {}, 12);
+    lines.name = "Empty";
+    lines.require<engine::Area>().stretch({theme::margin, 0});
+    lines.require<engine::Stack>().along = engine::Align::Centre;
+    Object& strip = holder(lines, "Picture", {.height = invitation.pictureHeight});
+    picture(strip, std::move(invitation.picture), {})
+        .area()
+        .pin({0.5f, 0.5f}, {}, {invitation.pictureHeight * pictureAspect, invitation.pictureHeight});
+    text(lines, std::move(title), type::heading.centred());
+    text(lines, std::move(advice), type::note.centred());
+    if (!invitation.action.name.empty()) {
+        Object& row = holder(lines, "Action", {.height = theme::touch + 8});
+        primaryButton(row, std::move(invitation.action), std::move(invitation.onAction))
+            .object()
+            .require<engine::Area>()
+            .pin({0.5f, 0.5f}, {}, {actionWidth, theme::touch});
+    }
+    return lines;
+}
+
 } // namespace kit

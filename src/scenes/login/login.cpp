@@ -123,7 +123,7 @@ void fillUserPanel(Object& card, LoginHelper& login) {
 void buildLogin(engine::Scene& scene) {
     auto& login = scene.create("LoginHelper").add<LoginHelper>();
     const kit::Page page = kit::page(scene, "Users", bind(login, &LoginHelper::back));
-    page.title.area().place({116, 24, 172, theme::touch});
+    page.title.area().place({116, 24, 200, theme::touch}); // Clear of the panels, which start at 340.
     login.error = errorStrip(page.screen);
 
     login.loginPanel = panel(page.body, "LoginPanel");

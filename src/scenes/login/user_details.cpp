@@ -1,6 +1,7 @@
 #include "accounts/local/login_helper.h"
 #include "accounts/local/login_switches.h"
-#include "engine/services/locale.h"
+#include "core/navigation/scenes_strings.h"
+#include "core/texts/written_date.h"
 #include "scenes/kit/kit.h"
 #include "scenes/login/login_scenes.h"
 
@@ -10,13 +11,16 @@ void buildUserDetails(engine::Scene& scene) {
     const kit::Page page = kit::page(scene, "UserDetails", accounts::UserDetails::exit);
     const auto& user = accounts::LoginHelper::currentUser;
     if (!user) {
-        kit::emptyState(page.body, "user", "NobodySignedIn", "NobodySignedInAdvice");
+        kit::emptyState(
+            page.body,
+            {.picture = "empty/account", .action = "Login", .onAction = kit::open(core::ScenesStrings::Login)},
+            "NobodySignedIn", "NobodySignedInAdvice");
         return;
     }
     engine::Object& lines = kit::column(page.body, kit::middle(page.body, 680, 576));
     kit::statCard(lines, "Username").text = user->username;
     kit::statCard(lines, "UserNumber").text = std::to_string(user->userid);
-    kit::statCard(lines, "SignedInSince").text = engine::locale().dateTimeText(user->lastlogin);
+    kit::statCard(lines, "SignedInSince").text = core::writtenDateTime(user->lastlogin);
     kit::primaryButton(lines, "Done", accounts::UserDetails::save, {.height = 76});
 }
 

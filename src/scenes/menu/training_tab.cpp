@@ -76,11 +76,12 @@ NeuroOrtoMainMenuManager& bodyPicker(Object& card) {
 
 void startCard(Object& card, MainMenuManager& menu) {
     kit::text(card, "BalanceTraining", type::heading, {theme::margin, 20, 428, 44});
-    menu.bodyPartsText = kit::text(card, "AllBodyParts", type::note.top(), {theme::margin, 68, 428, 60});
+    // Room for three lines: all six joints by name take three in most languages.
+    menu.bodyPartsText = kit::text(card, "AllBodyParts", type::note.top(), {theme::margin, 64, 428, 84});
     menu.delayForTraining = 0.35f;
     menu.StartTraining =
         kit::primaryButton(card, "StartTraining", bind(menu, &MainMenuManager::goToDifficultySelection, false),
-                           {theme::margin, 136, 428, 76});
+                           {theme::margin, 152, 428, 68});
     menu.StartTraining->clicked.add([] { MainMenuManager::setAutomaticMode(false); });
     menu.StartTraining->clicked.add(training::SetTestTrainingTaskTitles::clear);
 }

@@ -80,6 +80,10 @@ engine::shapes::Polygon arc(float inner, float outer, float degrees) {
     return {points};
 }
 
+void backdrop(engine::Scene& scene) {
+    scene.create("Backdrop", {0, 0, 2}).add<engine::Sprite>("paddle/backdrop", Vec2{24, 14}, -10);
+}
+
 engine::Body2D& roundBall(Object& ball, const char* picture, float radius) {
     ball.add<engine::Sprite>(picture, Vec2(2 * radius), 2);
     auto& collider = ball.add<engine::Collider2D>(engine::shapes::Circle{radius});
@@ -93,12 +97,14 @@ engine::Body2D& roundBall(Object& ball, const char* picture, float radius) {
 
 void buildPaddle(engine::Scene& scene) {
     constexpr float ringRadius = 3.9f, paddleRadius = 3.5f, paddleDepth = 0.3f, paddleDegrees = 34;
+    constexpr float ringY = -0.55f; ///< Low enough that the table's rim clears the HUD above it.
     kit::camera2D(scene, night);
+    backdrop(scene);
     const PlayFrame frame =
         playFrame(scene, {.music = "paddle/theme", .activity = "paddle", .back = games::PongManager::exit});
-    scene.create("Ring", {0, -0.3f, 1}).add<engine::Sprite>("paddle/ring", Vec2(2 * ringRadius + 0.6f), -2);
+    scene.create("Ring", {0, ringY, 1}).add<engine::Sprite>("paddle/ring", Vec2(2 * ringRadius + 0.6f), -2);
 
-    Object& arena = scene.create("Arena", {0, -0.3f, 0});
+    Object& arena = scene.create("Arena", {0, ringY, 0});
     Object& ball = arena.createChild("Ball");
     roundBall(ball, "paddle/ball", 0.25f);
     auto& pong = ball.add<games::PongBall>();
@@ -143,8 +149,10 @@ games::BillyGoal& goal(engine::Scene& scene, const char* name, float y, games::B
 void buildDuel(engine::Scene& scene) {
     constexpr float courtHalfWidth = 5.2f, playerY = -4, computerY = 2.9f;
     kit::camera2D(scene, night);
+    backdrop(scene);
     const PlayFrame frame = playFrame(scene, {.music = "paddle/theme", .activity = "paddleduel"});
-    scene.create("Court", {0, -0.45f, 1}).add<engine::Sprite>("paddle/court", Vec2{2 * courtHalfWidth, 8.3f}, -2);
+    // The court stops short of the HUD above it, so that the goal behind the computer shows below the scores.
+    scene.create("Court", {0, -0.55f, 1}).add<engine::Sprite>("paddle/court", Vec2{2 * courtHalfWidth, 8.1f}, -2);
     for (const float side : {-1.0f, 1.0f}) {
         Object& wall = scene.create("Wall", {side * (courtHalfWidth + 0.25f), -0.45f, 0});
         auto& collider = wall.add<engine::Collider2D>(engine::shapes::Rectangle{{0.5f, 9}});

@@ -48,9 +48,11 @@ PipeSystem& tube(engine::Scene& scene) {
 }
 
 void hud(const PlayFrame& frame, Craft& craft, bool second) {
+    // Wide enough for "Player 2" and a word in every language; four still fit between Back and Pause.
+    constexpr float width = 240;
     auto& readout = craft.object().add<HUD>();
-    readout.distanceLabel = hudValue(frame, second ? "PipeDistance2" : "PipeDistance");
-    readout.velocityLabel = hudValue(frame, second ? "PipeSpeed2" : "PipeSpeed");
+    readout.distanceLabel = hudValue(frame, second ? "PipeDistance2" : "PipeDistance", width);
+    readout.velocityLabel = hudValue(frame, second ? "PipeSpeed2" : "PipeSpeed", width);
     craft.hud = readout;
 }
 

@@ -44,11 +44,11 @@ void showTasks(Object& strip, const ProtocolTaskList& protocol) {
         thumb.optionalTaskToShow = task;
         training::ManAnimScript& figure = postureFigure(tile, {});
         figure.animationSpeed = 0;
-        // Anchors count up from the bottom: the figure below, its name above it.
-        figure.object().require<engine::Area>().anchor({{0.1f, 0.04f}, {0.9f, 0.7f}}, {});
+        // Anchors count up from the bottom: the figure below, its name above it, with room for three lines.
+        figure.object().require<engine::Area>().anchor({{0.1f, 0.04f}, {0.9f, 0.62f}}, {});
         thumb.figure = figure;
         thumb.title = kit::text(tile, {}, type::small.centred().in(theme::text));
-        thumb.title->area().anchor({{0.04f, 0.72f}, {0.96f, 0.98f}}, {});
+        thumb.title->area().anchor({{0.04f, 0.63f}, {0.96f, 0.98f}}, {});
     }
 }
 

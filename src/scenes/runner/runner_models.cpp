@@ -2,6 +2,7 @@
 
 #include "engine/graphics/model.h"
 
+#include <array>
 #include <cmath>
 
 namespace scenes::runner {
@@ -18,6 +19,14 @@ constexpr Color wood = Color::hex(0xC98A4B), woodDark = Color::hex(0x8A5A2B), st
 constexpr Color stoneDark = Color::hex(0x6B7785), gold = Color::hex(0xFBBF24), goldDark = Color::hex(0xD99A0B);
 constexpr Color leaves = Color::hex(0x3FA34D), leavesDark = Color::hex(0x2A7A3A), bark = Color::hex(0x8B5E34);
 constexpr Color grass = Color::hex(0x7CC060);
+constexpr Color foam = Color::hex(0xB5E6EE), surf = Color::hex(0xE6F7FA), shallows = Color::hex(0x74CAD8),
+                sail = Color::hex(0xFFF7E8);
+
+/// Wave crests lie on a grid, each shifted by a fixed pattern, out to this far; none within the strip's reach.
+constexpr int crestRows = 10;
+constexpr float crestSpacing = 4, stripClearX = 3, stripClearZ = 7;
+/// The lanes run along both axes as the view turns: things that stand up keep this far from either.
+constexpr float laneClear = 7;
 
 } // namespace
 
@@ -89,6 +98,53 @@ engine::SharedMesh palm() {
 
 engine::SharedMesh islet() {
     return Model().sides(9).frustum(3.2f, 2.6f, 0.8f, sandEdge).frustum(2.4f, 1.6f, 0.5f, grass, {0, 0.55f, 0});
+}
+
+engine::SharedMesh lagoonLife() {
+    Model model;
+    model.sides(8);
+    for (int row = -crestRows; row <= crestRows; ++row)
+        for (int column = -crestRows; column <= crestRows; ++column) {
+            const int shift = (row * 7 + column * 13) % 5;
+            const Vec3 at{static_cast<float>(column) * crestSpacing + static_cast<float>(shift) * 0.6f, 0.02f,
+                          static_cast<float>(row) * crestSpacing + static_cast<float>(shift - 2) * 0.7f};
+            if (std::abs(at.x) < stripClearX && std::abs(at.z) < stripClearZ)
+                continue;
+            model.plane({0.1f, 0.5f + 0.15f * static_cast<float>(shift)}, foam, {at, {0, 6.0f * (shift - 2), 0}});
+        }
+    // Buoys mark where the lanes end, ahead and to the sides.
+    for (const float x : {9.0f, 15.0f, 21.0f})
+        for (const float side : {-1.0f, 1.0f}) {
+            const Vec3 at{x, 0, side * laneClear};
+            model.cylinder(0.34f, 0.04f, shallows, at)
+                .capsule(0.2f, 0.2f, coral, at + Vec3{0, 0.24f, 0})
+                .cylinder(0.22f, 0.1f, white, at + Vec3{0, 0.3f, 0})
+                .sphere(0.07f, gold, at + Vec3{0, 0.62f, 0});
+        }
+    // Sandbanks with a ring of surf, in the corners between the lanes' lines; warm, unlike the grey boulders that
+    // come down the lanes.
+    constexpr std::array<Vec3, 6> rocks{
+        {{12, 0, 11}, {19, 0, -10}, {-11, 0, 12}, {-13, 0, -9}, {9, 0, -15}, {-9, 0, -16}}};
+    for (std::size_t index = 0; index < rocks.size(); ++index) {
+        const Vec3 at = rocks[index];
+        const float size = 0.7f + 0.25f * static_cast<float>(index % 3);
+        model.cylinder(size * 1.6f, 0.03f, surf, at)
+            .cylinder(size * 1.35f, 0.04f, shallows, at)
+            .frustum(size * 1.1f, size * 0.7f, 0.22f, sandEdge, at)
+            .frustum(size * 0.7f, size * 0.4f, 0.12f, sand, at + Vec3{0, 0.22f, 0})
+            .cone(size * 0.25f, size * 0.5f, grass, {at + Vec3{size * 0.2f, 0.3f, 0}, {0, 35.0f * index, 0}});
+    }
+    return model.roughen(0.02f);
+}
+
+engine::SharedMesh sailboat() {
+    Model model;
+    model.bevelledBox({1.8f, 0.36f, 0.7f}, 0.08f, wood, {0, 0.12f, 0})
+        .box({1.6f, 0.06f, 0.56f}, sand, {0, 0.31f, 0})
+        .box({0.5f, 0.3f, 0.5f}, wood, {{0.95f, 0.14f, 0}, {0, 45, 0}, {1, 1, 0.7f}})
+        .box({0.06f, 1.8f, 0.06f}, woodDark, {0, 1.2f, 0});
+    model.sides(3).cone(0.55f, 1.5f, sail, {{0.35f, 1.25f, 0}, {}, {1, 1, 0.08f}});
+    return model.cone(0.3f, 0.8f, coral, {{-0.35f, 0.95f, 0}, {}, {1, 1, 0.08f}});
 }
 
 } // namespace scenes::runner

@@ -17,5 +17,11 @@ engine::SharedMesh boulder();
 engine::SharedMesh coin();
 engine::SharedMesh palm();
 engine::SharedMesh islet();
+/// What floats on the lagoon, all in one mesh so that it costs one draw: wave crests everywhere but under the strip,
+/// buoys along the lanes' edges and rocks with their surf, off the lanes' lines so that no turn of the view puts
+/// them in the way. Its origin lies on the water.
+engine::SharedMesh lagoonLife();
+/// A little sailing boat floating on its origin, bow towards +x.
+engine::SharedMesh sailboat();
 
 } // namespace scenes::runner

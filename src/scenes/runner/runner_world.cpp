@@ -5,6 +5,7 @@
 #include "engine/graphics/mesh_view.h"
 #include "engine/graphics/model.h"
 #include "engine/graphics/particle_emitter.h"
+#include "engine/math/rotation.h"
 #include "engine/physics/physics_3d.h"
 #include "games/runner/obstacles_manager.h"
 #include "games/runner/tetro_player_controller.h"
@@ -130,6 +131,16 @@ void lanes(engine::Scene& scene, GroundManager& ground, TetroPlayerController& p
 void lagoon(engine::Scene& scene) {
     Object& water = scene.create("Lagoon", {0, -lagoonDepth, 0});
     water.add<engine::MeshView>(engine::Model().plane({400, 400}, engine::Color::hex(0x4FB3C8)));
+    water.createChild("LagoonLife", {0, 0.01f, 0}).add<engine::MeshView>(lagoonLife());
+    const engine::SharedMesh boat = sailboat();
+    for (const auto& [at, heading] : {std::pair{Vec3{34, 0, 15}, 20.0f},
+                                      {Vec3{-18, 0, 30}, 200.0f},
+                                      {Vec3{26, 0, -32}, 120.0f},
+                                      {Vec3{-30, 0, -20}, 300.0f}}) {
+        Object& made = scene.create("Sailboat", at - Vec3{0, lagoonDepth, 0});
+        made.setLocalRotation(engine::fromEuler({0, heading, 0}));
+        made.add<engine::MeshView>(boat);
+    }
     const engine::SharedMesh island = islet(), tree = palm();
     constexpr int islets = 10;
     for (int index = 0; index < islets; ++index) {

@@ -1,7 +1,9 @@
+#include "core/navigation/master_manager.h"
 #include "records/reports/share_app.h"
 #include "records/stats/raw_data_statistics.h"
 #include "scenes/kit/kit.h"
 #include "scenes/stats/stats_scenes.h"
+#include "training/menus/tab_manager.h"
 
 namespace scenes {
 namespace {
@@ -30,6 +32,12 @@ public:
     }
 };
 
+/// The main menu, opened on its tests.
+void toTheTests() {
+    training::TabManager::currentTab = training::TabManager::balanceTabNum;
+    core::MasterManager::quitToMainMenu();
+}
+
 } // namespace
 
 void buildRawData(engine::Scene& scene) {
@@ -54,7 +62,8 @@ void buildRawData(engine::Scene& scene) {
     viewer.textField = text;
 
     Object& none = kit::holder(card, "NoTests");
-    kit::emptyState(none, "list", "NoTestsYet", "NoTestsAdvice");
+    kit::emptyState(none, {.picture = "empty/traces", .action = "Tests", .onAction = toTheTests}, "NoTestsYet",
+                    "NoTestsAdvice");
     auto& hint = none.add<ShowWhenNoTests>();
     hint.viewer = viewer;
     hint.hiddenThen = {share, lines.view.object().parent(), viewer.dropdown->object()};

@@ -13,7 +13,7 @@ namespace type = kit::type;
 constexpr float sidebarWidth = 265;
 constexpr float listSide = 16;
 constexpr kit::Place listPlace{listSide, 356, sidebarWidth - 2 * listSide, 236};
-constexpr float buttonHeight = 72;
+constexpr float buttonHeight = 92; ///< Room for the kind, level and score on two lines, as longer languages need.
 
 /// The screen under the zoom view would be drawn for nothing, so it is switched off while the view is open.
 class CoversScreen : public engine::Component {
@@ -37,7 +37,7 @@ void buildListButton(Object& object) {
     plate.color = theme::control;
     plate.cornerRadius = theme::controlRadius;
     kit::text(object, {}, type::small.in(theme::text), {14, 6, listPlace.width - 28, 30}).object().name = "When";
-    kit::text(object, {}, type::small, {14, 36, listPlace.width - 28, 30}).object().name = "What";
+    kit::text(object, {}, type::small.top(), {14, 36, listPlace.width - 28, 50}).object().name = "What";
     kit::makeButton(object, {});
 }
 

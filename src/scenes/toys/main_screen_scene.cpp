@@ -2,6 +2,7 @@
 #include "engine/graphics/particle_emitter.h"
 #include "engine/physics/body_2d.h"
 #include "engine/physics/collider_2d.h"
+#include "engine/ui/image.h"
 #include "games/toys/hidden_objects.h"
 #include "games/toys/menu_toys.h"
 #include "scenes/kit/kit.h"
@@ -18,7 +19,10 @@ using kit::Place;
 namespace theme = kit::theme;
 
 constexpr Place trayPlace{32, 300, 1216, 388};
-constexpr float ballRadius = 26, dotSize = 28, wallThickness = 12;
+constexpr float ballRadius = 26, dotSize = 44, dotReach = 16;
+constexpr float rimThickness = 24; ///< The board's wooden rim, drawn in its picture; the walls lie under it.
+constexpr float shadowDepth = 6;   ///< The board's shadow below its rim, also in the picture.
+constexpr std::array<const char*, 3> treats{"toys/berry", "toys/plum", "toys/star_drop"};
 constexpr std::array<Vec2, 12> dots{{{-480, 110},
                                      {-320, -90},
                                      {-160, 120},
@@ -38,12 +42,33 @@ public:
     void onStart() override { object().require<games::menuBallPlayerControler>().TurnTrailsOn(true); }
 };
 
-void wall(Object& tray, Place place, bool enabled = true) {
-    Object& side = kit::box(tray, theme::line, place, place.height / 2).object();
-    auto& collider = side.add<engine::Collider2D>(engine::shapes::Rectangle{{place.width, place.height}});
-    collider.setEnabled(enabled);
-    if (!enabled)
-        side.require<engine::Image>().color = theme::line.withAlpha(0.3f);
+void wall(Object& tray, Place place) {
+    Object& side = kit::holder(tray, "Wall", place);
+    side.add<engine::Collider2D>(engine::shapes::Rectangle{{place.width, place.height}});
+}
+
+/// Shows a slot in the felt while its collider is off, and a post risen from it once the hidden game turns it on.
+class RisingPost : public engine::Component {
+public:
+    engine::Handle<engine::Collider2D> collider;
+    engine::Handle<engine::Image> image;
+
+    void onLateUpdate() override {
+        const char* shown = collider->enabled() ? "toys/post" : "toys/groove";
+        if (image->picture != shown)
+            image->picture = shown;
+    }
+};
+
+/// A slot in the felt that the ball rolls over until the hidden game raises a post in it.
+void sunkenPost(Object& bumpers, Place place) {
+    auto& image = kit::picture(bumpers, "toys/groove", place);
+    Object& post = image.object();
+    auto& collider = post.add<engine::Collider2D>(engine::shapes::Rectangle{{place.width, place.height}});
+    collider.setEnabled(false);
+    auto& rising = post.add<RisingPost>();
+    rising.collider = collider;
+    rising.image = image;
 }
 
 games::menuBallPlayerControler& menuBall(Object& tray) {
@@ -70,10 +95,10 @@ games::menuBallPlayerControler& menuBall(Object& tray) {
     return rolling;
 }
 
-void edibleDot(Object& tray, Vec2 at) {
-    Object& food = kit::picture(tray, "toys/dot_green", {0, 0, dotSize, dotSize}).object();
+void edibleDot(Object& tray, Vec2 at, const char* art) {
+    Object& food = kit::picture(tray, art, {0, 0, dotSize, dotSize}).object();
     food.setLocalPosition({at.x, at.y, 0});
-    food.add<engine::Collider2D>(engine::shapes::Circle{dotSize / 2}).isTrigger = true;
+    food.add<engine::Collider2D>(engine::shapes::Circle{dotReach}).isTrigger = true;
     auto& edible = food.add<games::menuGameEfible>();
     edible.secondsToDisappear = 4;
     edible.appearAnimationSeconds = 1.5f;
@@ -89,13 +114,16 @@ void buildMainScreen(engine::Scene& scene) {
     kit::text(screen, "MainScreenHello", kit::type::body.centred().in(theme::secondary), {240, 168, 800, 40});
     kit::primaryButton(screen, "MainScreenStart", core::MasterManager::quitToMainMenu, {480, 216, 320, 72});
 
-    Object& tray = kit::card(screen, trayPlace);
-    wall(tray, {0, 0, trayPlace.width, wallThickness});
-    wall(tray, {0, trayPlace.height - wallThickness, trayPlace.width, wallThickness});
-    wall(tray, {0, 0, wallThickness, trayPlace.height});
-    wall(tray, {trayPlace.width - wallThickness, 0, wallThickness, trayPlace.height});
-    for (const Vec2& at : dots)
-        edibleDot(tray, at);
+    Object& tray = kit::picture(screen, "toys/board", trayPlace).object();
+    wall(tray, {0, 0, trayPlace.width, rimThickness});
+    wall(tray, {0, trayPlace.height - shadowDepth - rimThickness, trayPlace.width, rimThickness});
+    wall(tray, {0, 0, rimThickness, trayPlace.height});
+    wall(tray, {trayPlace.width - rimThickness, 0, rimThickness, trayPlace.height});
+    Object& bumpers = kit::holder(tray, "Bumpers", kit::inside(tray));
+    sunkenPost(bumpers, {400, 120, 24, 150});
+    sunkenPost(bumpers, {792, 120, 24, 150});
+    for (std::size_t i = 0; i < dots.size(); ++i)
+        edibleDot(tray, dots[i], treats[i % treats.size()]);
     auto& ball = menuBall(tray);
 
     // Hidden extras: a way to the sensor diagnostics for the developer, and an egg for one user.
@@ -108,9 +136,6 @@ void buildMainScreen(engine::Scene& scene) {
     auto& egg = screen.add<games::EasterClick>();
     egg.ball = ball;
     egg.sound = "ui/tick";
-    Object& bumpers = kit::holder(tray, "Bumpers", kit::inside(tray));
-    wall(bumpers, {400, 120, 24, 150}, false);
-    wall(bumpers, {792, 120, 24, 150}, false);
     for (Object* bumper : bumpers.children())
         egg.colliders.emplace_back(*bumper);
     auto& eggButton = kit::iconButton(screen, "EasterEgg", "egg", engine::bind(egg, &games::EasterClick::addClick),

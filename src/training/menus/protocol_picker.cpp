@@ -39,8 +39,9 @@ void NeuroOrtoMainMenuManager::refreshBtn() {
     trainingBtn->interactable = !neurology;
     for (const auto& toggle : nonNeurologyToggle)
         toggle->interactable = !neurology;
-    // A quick training selects everything, the brain too, and that must be possible to undo.
-    neurologyToggle->interactable = !any || selected[core::indexOf(Part::Brain)];
+    // Once a joint is chosen the brain waits until the joints are taken off again, also after a quick training
+    // chose everything.
+    neurologyToggle->interactable = !any || neurology;
     if (!any)
         return;
     chosenKey = neurology ? "Neurology" : "LowFunctioning";

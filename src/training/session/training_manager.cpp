@@ -124,7 +124,6 @@ void TrainingManager::Replay() {
         setProgresTimerReady();
         playPause(true);
         hideShowTestRelatedObjects->hideShowElements(true);
-        hideShowTrainingRelatedObjects->hideShowElements(false);
     }
     insertCurrentTask();
 }

@@ -158,6 +158,30 @@ TEST_F(FlatDrawing, TextIsMeasuredByLinesWordsAndDigits) {
     EXPECT_EQ(metrics.measure("1:11", {.tabularDigits = true}, 0), metrics.measure("4:08", {.tabularDigits = true}, 0));
 }
 
+TEST_F(FlatDrawing, TheInkOfTextIsWhereItsLettersAreDrawnAndWhatNoFaceHasIsNamed) {
+    platform::QtTextMetrics metrics;
+    const TextStyle style{.size = 40};
+    for (const std::string text : {"Équipe gym", "xxx", "日本 한국 Ελλάδα"}) {
+        const engine::TextMetrics::Ink ink = metrics.ink(text, style, 0);
+        ASSERT_EQ(ink.lines.size(), 1u) << text;
+        EXPECT_TRUE(ink.missing.empty()) << text;
+        const Rect box{{100, 300}, Vec2(100, 300) + metrics.measure(text, style, 0)};
+        Object& painted = paint([&](Painter& painter) { painter.drawText(text, style, box, false, white); });
+        draw();
+        painted.setActive(false);
+        const Rect drawn = inkOf(image);
+        const Vec2 lineTop{box.min.x, box.max.y};
+        constexpr float pixel = 1.5f;
+        EXPECT_NEAR(drawn.min.x, lineTop.x + ink.lines[0].letters.min.x, pixel) << text;
+        EXPECT_NEAR(drawn.max.x, lineTop.x + ink.lines[0].letters.max.x, pixel) << text;
+        EXPECT_NEAR(drawn.min.y, lineTop.y + ink.lines[0].letters.min.y, pixel) << text;
+        EXPECT_NEAR(drawn.max.y, lineTop.y + ink.lines[0].letters.max.y, pixel) << text;
+    }
+    // An unassigned character and a private one, each named once; spaces and accents need no glyph of their own.
+    EXPECT_EQ(metrics.ink("a\u0378 b\u0378 e\u0301", style, 0).missing, U"\u0378");
+    EXPECT_EQ(metrics.ink("two\nlines", style, 0).lines.size(), 2u);
+}
+
 TEST_F(FlatDrawing, AMissingPictureIsReportedOnce) {
     create().add<Sprite>("absent", Vec2(1));
     draw();
