@@ -22,6 +22,7 @@ namespace {
 
 using engine::Vec2;
 using kit::Object;
+namespace theme = kit::theme;
 
 constexpr float arenaSize = 440, cursorRadius = 22, targetRadius = 30;
 constexpr float bloomSize = 36, pipSize = 28, pipGap = 12;
