@@ -7,7 +7,6 @@
 #include "engine/services/json.h"
 #include "engine/services/settings.h"
 #include "engine/ui/image.h"
-#include "engine/ui/image.h"
 #include "journeys/golf_caddie.h"
 #include "scenes/gym/gym_scenes.h"
 #include "support/journey_test.h"
