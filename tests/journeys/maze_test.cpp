@@ -6,70 +6,15 @@
 #include "engine/scene/time.h"
 #include "engine/services/settings.h"
 #include "games/maze/maze_manager.h"
+#include "journeys/maze_solver.h"
 #include "support/journey_test.h"
-
-#include <deque>
-#include <map>
 
 namespace {
 
 using core::LaunchKeys;
 using engine::Vec2;
-using games::MazeGrid;
 using games::MazeManager;
-
-constexpr float framesPerSecond = 60;
-
-/// Rolls the ball from cell centre to cell centre along the shortest way to the finish, and notes every cell that it
-/// entered from one that is not open to it.
-class MazeSolver {
-public:
-    /// Tilt for an error of one point, and against a speed of one point a second.
-    float pull = 1.0f / 40, damping = 1.0f / 110;
-    int wallsCrossed = 0;
-
-    Vec2 steer() {
-        const MazeManager* maze = MazeManager::instance ? &*MazeManager::instance : nullptr;
-        const engine::Object* ball = engine::findByName("Ball");
-        if (!maze || !ball || !ball->parent())
-            return {};
-        const MazeGrid& grid = maze->grid();
-        const Vec2 at = ball->parent()->toLocal(ball->position());
-        const MazeGrid::Cell cell = grid.cellAt(at);
-        if (last_ && !(cell == *last_) && !grid.opens(*last_, cell))
-            ++wallsCrossed;
-        if (!last_ || !(cell == *last_))
-            plan(grid, cell);
-        last_ = cell;
-        const Vec2 speed = seen_ ? (at - *seen_) * framesPerSecond : Vec2{};
-        seen_ = at;
-        while (path_.size() > 1 && glm::distance(at, grid.centre(path_.front())) < grid.cell * 0.2f)
-            path_.pop_front();
-        return (grid.centre(path_.front()) - at) * pull - speed * damping;
-    }
-
-private:
-    void plan(const MazeGrid& grid, MazeGrid::Cell from) {
-        const auto key = [](MazeGrid::Cell cell) { return std::pair{cell.column, cell.row}; };
-        std::map<std::pair<int, int>, MazeGrid::Cell> cameFrom{{key(from), from}};
-        std::deque<MazeGrid::Cell> queue{from};
-        while (!queue.empty()) {
-            const MazeGrid::Cell cell = queue.front();
-            queue.pop_front();
-            for (const MazeGrid::Cell next : grid.neighbours(cell))
-                if (cameFrom.emplace(key(next), cell).second)
-                    queue.push_back(next);
-        }
-        path_.clear();
-        for (MazeGrid::Cell cell = grid.finish(); !(cell == from); cell = cameFrom.at(key(cell)))
-            path_.push_front(cell);
-        path_.push_front(from);
-    }
-
-    std::optional<MazeGrid::Cell> last_;
-    std::optional<Vec2> seen_;
-    std::deque<MazeGrid::Cell> path_;
-};
+using testing_support::MazeSolver;
 
 class MazeJourney : public testing_support::JourneyTest {
 protected:

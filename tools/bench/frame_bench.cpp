@@ -31,6 +31,11 @@ double peakMegabytes() {
     return statusMegabytes("VmHWM:");
 }
 
+void resetPeak() {
+    constexpr char resetsThePeak[] = "5"; // The kernel's code for it, in the process's clear_refs.
+    std::ofstream("/proc/self/clear_refs") << resetsThePeak;
+}
+
 void measureFrames(benchmark::State& state, drive::Session& session, int frames) {
     constexpr int warmUpFrames = 20;
     for ([[maybe_unused]] auto _ : state) {

@@ -13,6 +13,8 @@ void measureFrames(benchmark::State& state, drive::Session& session, int frames 
 /// The memory that the process holds now, and the most that it has held, in megabytes.
 double residentMegabytes();
 double peakMegabytes();
+/// From now on, the peak counts afresh: what benchmarks before reached is not this one's.
+void resetPeak();
 
 } // namespace bench
 

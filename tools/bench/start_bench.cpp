@@ -63,6 +63,7 @@ BENCHMARK(sceneChange)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillise
 
 /// The memory of the process once every scene has been opened and drawn.
 void peakMemoryOverEveryScene(benchmark::State& state) {
+    bench::resetPeak();
     drive::Session session;
     session.startWithKeys();
     for ([[maybe_unused]] auto _ : state)

@@ -1,4 +1,5 @@
 #include "drive/commands.h"
+#include "drive/scripted_player.h"
 #include "engine/services/input.h"
 #include "engine/services/settings.h"
 
@@ -78,6 +79,7 @@ void addActions(CommandTable& table) {
     table["touch"] = silently<[](Session& session, Arguments& rest) { session.touch(point(session, rest)); }>;
     table["type"] = silently<[](Session& session, Arguments& rest) { session.type(rest.text()); }>;
     table["shot"] = silently<[](Session& session, Arguments& rest) { session.shot(rest.text()); }>;
+    table["tile"] = silently<[](Session& session, Arguments& rest) { tapGameTile(session, rest.text()); }>;
     table["until"] = silently<until>;
     table["drag"] = silently<drag>;
     table["hold"] = silently<hold>;

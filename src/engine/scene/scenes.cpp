@@ -35,6 +35,7 @@ void Scenes::applyRequest() {
     lifecycle_.guarded(nullptr, [&] { unloaded.emit(); });
 
     active_.name_ = std::move(name);
+    ++loads_;
     lifecycle_.guarded(nullptr, [&] {
         lifecycle_.buildWhole([&] {
             builders_.at(active_.name())(active_);

@@ -28,6 +28,8 @@ public:
     void reload() { load(active_.name()); }
 
     Scene& active() { return active_; }
+    /// How many scenes have been loaded: a change tells a cache that what the last scene alone used may go.
+    std::uint64_t loads() const { return loads_; }
     /// Holds the objects that survive loads.
     Scene& kept() { return kept_; }
 
@@ -50,6 +52,7 @@ private:
     std::optional<Request> request_;
     Scene active_;
     Scene kept_;
+    std::uint64_t loads_ = 0;
 };
 
 Scenes& scenes();

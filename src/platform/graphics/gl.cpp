@@ -4,6 +4,7 @@
 #include <QOpenGLContext>
 
 #include <stdexcept>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -81,6 +82,19 @@ Texture::Texture(const QImage& image) : content_(newContent()) {
     gl().glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
+Texture::Texture(QSize size, WhiteCoverage) : content_(newContent()), coverage_(true) {
+    gl().glGenTextures(1, &id_);
+    bind();
+    const std::vector<std::uint8_t> clear(static_cast<std::size_t>(size.width()) * size.height());
+    gl().glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, size.width(), size.height(), 0, GL_RED, GL_UNSIGNED_BYTE, clear.data());
+    for (const GLenum channel :
+         {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
+        gl().glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+    gl().glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    gl().glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    gl().glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
 Texture::Texture(QSize size) : content_(newContent()) {
     gl().glGenTextures(1, &id_);
     bind();
@@ -107,8 +121,13 @@ void Texture::bind() const {
 
 void Texture::write(QPoint corner, const QImage& image) {
     bind();
-    gl().glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x(), corner.y(), image.width(), image.height(), GL_RGBA,
-                         GL_UNSIGNED_BYTE, asRgba(image).constBits());
+    // Rows of both kinds of image start at multiples of four bytes, as OpenGL expects by default.
+    if (coverage_)
+        gl().glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x(), corner.y(), image.width(), image.height(), GL_RED,
+                             GL_UNSIGNED_BYTE, image.convertToFormat(QImage::Format_Alpha8).constBits());
+    else
+        gl().glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x(), corner.y(), image.width(), image.height(), GL_RGBA,
+                             GL_UNSIGNED_BYTE, asRgba(image).constBits());
     content_ = newContent();
 }
 

@@ -37,9 +37,14 @@ void drawWholeViewport();
 /// Premultiplied RGBA pixels, top row first; smoothly filtered and clamped at the edges.
 class Texture {
 public:
+    /// Premultiplied RGBA8888 is taken as it is; other formats are converted.
     explicit Texture(const QImage& image);
     /// Blank, to be filled by `copyFramebuffer`.
     explicit Texture(QSize size);
+    /// Blank, of one channel that reads as white of that opacity: a quarter of the memory, for glyphs. It is written
+    /// with `Format_Alpha8` images.
+    struct WhiteCoverage {};
+    Texture(QSize size, WhiteCoverage);
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
     ~Texture();
@@ -57,6 +62,7 @@ public:
 private:
     GLuint id_ = 0;
     std::uint64_t content_;
+    bool coverage_ = false;
 };
 
 class Buffer {

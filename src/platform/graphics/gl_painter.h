@@ -41,6 +41,10 @@ public:
     void drawArc(Vec2 centre, float radius, float width, float from, float sweep, Color color) override;
     void drawCached(engine::DrawingKey key, Rect box, const std::function<void(Painter&)>& paint) override;
 
+    /// Then lets go of the kept drawings that were not drawn in between.
+    void beginSweep() { layers_.beginSweep(); }
+    void sweep() { layers_.sweep(); }
+
 private:
     /// What a kept drawing was made of: the same key and box, mapped onto the same pixels.
     struct LayerKey {

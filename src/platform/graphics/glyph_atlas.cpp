@@ -27,7 +27,7 @@ GlyphAtlas::Entry GlyphAtlas::bake(const QPainterPath& outline) {
     const QRect box = outline.boundingRect().toAlignedRect().adjusted(-1, -1, 1, 1);
     if (outline.isEmpty() || box.width() > side || box.height() > side)
         return {};
-    QImage image(box.size(), QImage::Format_ARGB32_Premultiplied);
+    QImage image(box.size(), QImage::Format_Alpha8);
     image.fill(Qt::transparent);
     QPainterPath placed = outline.translated(-box.topLeft());
     placed.setFillRule(Qt::WindingFill);
@@ -48,9 +48,7 @@ QPoint GlyphAtlas::reserve(QSize size) {
     if (next_.x() + size.width() > side)
         next_ = {0, next_.y() + std::exchange(rowHeight_, 0)};
     if (!texture_ || next_.y() + size.height() > side) {
-        QImage blank(side, side, QImage::Format_RGBA8888_Premultiplied);
-        blank.fill(Qt::transparent);
-        texture_ = std::make_shared<Texture>(blank);
+        texture_ = std::make_shared<Texture>(QSize(side, side), Texture::WhiteCoverage{});
         entries_.clear();
         next_ = {};
         rowHeight_ = 0;

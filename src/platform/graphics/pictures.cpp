@@ -21,11 +21,14 @@ constexpr char softDotSvg[] = R"svg(<svg xmlns="http://www.w3.org/2000/svg" view
 
 enum class Cover { None, Some, Full };
 
-QImage render(QSvgRenderer& svg, QSize size) {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+/// In the texture's own format and inside a clear border, so that no copy of a large image is made on the way.
+QImage render(QSvgRenderer& svg, QSize size, int border = 0) {
+    QImage image(size.grownBy({border, border, border, border}), QImage::Format_RGBA8888_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    svg.render(&painter, image.rect());
+    const QRect inside(QPoint(border, border), size);
+    painter.setClipRect(inside);
+    svg.render(&painter, inside);
     return image;
 }
 
@@ -54,9 +57,11 @@ void addPart(std::vector<engine::Rect>& parts, engine::Rect strip) {
 
 BakedPicture bake(QSvgRenderer& svg, QSize size) {
     constexpr int border = BakedPicture::border;
-    const QImage image = render(svg, size);
-    BakedPicture baked{std::make_shared<Texture>(image.copy(image.rect().adjusted(-border, -border, border, border))),
-                       {size.width(), size.height()}};
+    const QImage bordered = render(svg, size, border);
+    BakedPicture baked{std::make_shared<Texture>(bordered), {size.width(), size.height()}};
+    // The picture without its border, sharing the pixels.
+    const QImage image(bordered.constScanLine(border) + border * bordered.depth() / 8, size.width(), size.height(),
+                       bordered.bytesPerLine(), bordered.format());
     if (size.width() * size.height() >= smallestToDivide)
         divideByCover(image, baked.opaqueParts, baked.translucentParts);
     else
@@ -108,6 +113,16 @@ std::shared_ptr<Texture> Pictures::tile(std::string_view name) {
         texture->repeatWithMipmaps();
         return texture;
     });
+}
+
+void Pictures::beginSweep() {
+    baked_.beginSweep();
+    tiles_.beginSweep();
+}
+
+void Pictures::sweep() {
+    baked_.sweep();
+    tiles_.sweep();
 }
 
 Pictures::Source* Pictures::source(std::string_view name) {

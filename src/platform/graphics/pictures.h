@@ -35,6 +35,10 @@ public:
     /// As a repeating texture for meshes.
     std::shared_ptr<Texture> tile(std::string_view name);
 
+    /// Then lets go of the images that were not asked for in between.
+    void beginSweep();
+    void sweep();
+
 private:
     static constexpr std::size_t cachedPixels = 48'000'000;
     static constexpr std::size_t cachedTiles = 64;

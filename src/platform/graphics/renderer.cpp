@@ -3,9 +3,14 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/display_list.h"
 #include "engine/graphics/screen.h"
+#include "engine/scene/scenes.h"
 #include "platform/graphics/gl_painter.h"
 #include "platform/graphics/multisampler.h"
 #include "platform/graphics/world_pass.h"
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace platform {
 namespace {
@@ -41,11 +46,28 @@ void clear(QSize pixels, QRect viewport, engine::Color background) {
 struct Renderer::Passes {
     explicit Passes(const std::filesystem::path& dataFolder) : pictures(dataFolder) {}
 
+    void draw(QSize pixels);
+
+    void beginSweep() {
+        pictures.beginSweep();
+        painter.beginSweep();
+    }
+    /// What the first frame of a new scene did not draw goes: the memory of one screen is not held for all the others.
+    void sweep() {
+        pictures.sweep();
+        painter.sweep();
+#ifdef __GLIBC__
+        // The allocator keeps freed memory for reuse: the pages of the images just let go are given back.
+        malloc_trim(0);
+#endif
+    }
+
     Pictures pictures;
     WorldPass world{pictures};
     Multisampler multisampler;
     GlPainter painter{pictures};
     KeptCanvas canvas;
+    std::uint64_t sceneLoads = 0; ///< As counted when the last frame was drawn.
 };
 
 Renderer::Renderer(const std::filesystem::path& dataFolder) : passes_(std::make_unique<Passes>(dataFolder)) {}
@@ -64,29 +86,39 @@ QSurfaceFormat Renderer::format() {
 void Renderer::draw(QSize pixels) {
     if (pixels.isEmpty())
         return;
+    const std::uint64_t loads = engine::scenes().loads();
+    const bool newScene = std::exchange(passes_->sceneLoads, loads) != loads;
+    if (newScene)
+        passes_->beginSweep();
+    passes_->draw(pixels);
+    if (newScene)
+        passes_->sweep();
+}
+
+void Renderer::Passes::draw(QSize pixels) {
     const QRect viewport = viewportIn(pixels);
     const engine::Camera* camera = engine::Camera::main();
     const engine::Color background = camera ? camera->background : backdrop;
-    passes_->world.freeUnusedMeshes();
-    const engine::WorldList world = engine::worldList();
-    if (world.empty()) {
+    world.freeUnusedMeshes();
+    const engine::WorldList seen = engine::worldList();
+    if (seen.empty()) {
         // The canvas fills the viewport, with the background where nothing is drawn.
         if (viewport.size() != pixels)
             clear(pixels, viewport, backdrop);
         gl().glViewport(viewport.x(), viewport.y(), viewport.width(), viewport.height());
-        passes_->painter.begin(viewport);
-        engine::paintGraphics(passes_->painter);
-        return passes_->painter.end(passes_->canvas, background);
+        painter.begin(viewport);
+        engine::paintGraphics(painter);
+        return painter.end(canvas, background);
     }
 
-    passes_->canvas.forget();
-    if (viewport.size() != pixels || !WorldPass::fillsViewport(world))
+    canvas.forget();
+    if (viewport.size() != pixels || !WorldPass::fillsViewport(seen))
         clear(pixels, viewport, background);
     gl().glViewport(viewport.x(), viewport.y(), viewport.width(), viewport.height());
-    passes_->multisampler.draw(viewport, background, [&] { passes_->world.draw(world); });
-    passes_->painter.begin(viewport);
-    engine::paintGraphics(passes_->painter);
-    passes_->painter.end();
+    multisampler.draw(viewport, background, [&] { world.draw(seen); });
+    painter.begin(viewport);
+    engine::paintGraphics(painter);
+    painter.end();
 }
 
 } // namespace platform

@@ -209,6 +209,41 @@ TEST(RecentCache, DropsWhatWasUsedLongestAgo) {
     EXPECT_EQ(made, "abcb");
 }
 
+TEST(RecentCache, ASweepKeepsJustWhatWasUsedSinceItBegan) {
+    platform::RecentCache<char, int> cache(10);
+    std::string made;
+    const auto use = [&](std::string_view keys) {
+        for (const char key : keys)
+            cache.get(key, [&] { return made += key, 0; });
+    };
+    use("abc");
+    cache.beginSweep();
+    use("ca");
+    cache.sweep();
+    use("abc");
+    EXPECT_EQ(made, "abcb");
+    cache.beginSweep();
+    cache.sweep();
+    use("c");
+    EXPECT_EQ(made, "abcbc") << "a sweep over nothing empties the cache";
+}
+
+TEST_F(FlatDrawing, WhatAnEarlierSceneShowedLooksTheSameWhenItComesBack) {
+    const auto show = [this](const std::string& scene, float side) {
+        load([](Scene& built) { built.create("Camera", {0, 0, -10}).add<Camera>(); }, scene);
+        create("Sprite").add<Sprite>("quarters", Vec2(side));
+        paint([side](Painter& painter) { painter.drawPicture("quarters", {{40, 40}, Vec2(40 + 30 * side)}, white); });
+        draw();
+        draw();
+        return image;
+    };
+    const QImage first = show("Large", 4);
+    EXPECT_TRUE(shows(640 - 70, 360 + 70, red));
+    EXPECT_TRUE(shows(40 + 10, 160 - 10, red));
+    EXPECT_NE(show("Small", 2), first);
+    EXPECT_EQ(show("Large", 4), first);
+}
+
 } // namespace
 
 namespace {
