@@ -25,3 +25,5 @@ node_packages=(nodejs npm)
 fuzz_packages=(clang libclang-rt-14-dev)
 
 format_packages=(clang-format)
+
+tidy_packages=(clang-tidy)

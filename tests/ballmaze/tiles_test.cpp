@@ -14,8 +14,8 @@ namespace Marblo {
 namespace {
 
 struct Placed {
-    const char* type;
-    int x, z;
+    const char* type = "";
+    int x = 0, z = 0;
     int orientation = 0;
 };
 

@@ -83,7 +83,7 @@ protected:
         play("open BallMaze\nwait 1");
     }
     static engine::AsyncTask cancelled() {
-        const engine::AsyncTask task;
+        engine::AsyncTask task;
         task.cancel();
         return task;
     }
@@ -298,7 +298,7 @@ public:
 
     bool IsAuthenticated() const override { return authenticated; }
     engine::AsyncResult<engine::Credential> FetchCredential() override {
-        const engine::AsyncResult<engine::Credential> fetch;
+        engine::AsyncResult<engine::Credential> fetch;
         finish(fetch);
         return fetch;
     }

@@ -276,11 +276,11 @@ TEST_F(CropTest, TheStatesFollowTheirTable) {
         if (target == GameState::GameEnd)
             machine.GotAction(Action::Finish);
     };
-    using enum GameState;
+    using enum States::GameState;
     const struct {
-        GameState from;
-        Action action;
-        GameState to;
+        GameState from{};
+        Action action{};
+        GameState to{};
     } table[]{
         {WaitForPlayerFR, Action::Move, TutorialFR},
         {WaitForPlayerFR, Action::TestButton, CustomMenu},

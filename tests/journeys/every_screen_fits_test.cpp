@@ -139,6 +139,7 @@ TEST_P(EveryScreen, ShowsItsTextsWholeApartAndLegible) {
 
 std::vector<std::string_view> everyLanguage() {
     std::vector<std::string_view> codes;
+    codes.reserve(std::size(core::languages));
     for (const core::Language& language : core::languages)
         codes.push_back(language.code);
     return codes;

@@ -30,7 +30,6 @@ constexpr float soon = 0.25f;   ///< Seconds in which a moving circle's places a
 constexpr float riskCost = 200; ///< What a cell that a moving circle always covers costs, beyond its length.
 constexpr float lookAhead = 0.8f;
 constexpr float cruise = 1.8f; ///< Units a second.
-constexpr float usualSpeed = 1.0f;
 constexpr float runUp = 1.6f;
 constexpr float readyDistance = 0.35f;
 constexpr float zoneWidth = 2.4f; ///< How far past the first danger the way must be clear.
@@ -121,8 +120,10 @@ std::vector<Place> comingPlaces(const games::golf::Circle& circle) {
 
 std::vector<Vec2> worldPoints(const engine::Object& object, Vec2 offset, const std::vector<Vec2>& points) {
     std::vector<Vec2> world;
+    world.reserve(points.size());
+
     for (const Vec2& point : points)
-        world.push_back(Vec2(object.toWorld({point + offset, 0})));
+        world.emplace_back(object.toWorld({point + offset, 0}));
     // Counter-clockwise, so that the inside lies to the left of every edge.
     float area = 0;
     for (std::size_t i = 0; i < world.size(); ++i) {

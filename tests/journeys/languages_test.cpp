@@ -11,6 +11,8 @@ using testing::Not;
 
 std::vector<std::string_view> everyLanguage() {
     std::vector<std::string_view> codes;
+    codes.reserve(core::languages.size());
+
     for (const core::Language& language : core::languages)
         codes.push_back(language.code);
     return codes;

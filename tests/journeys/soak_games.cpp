@@ -32,7 +32,7 @@ Steering standingStill() {
     return [] { return engine::Vec2{}; };
 }
 
-std::function<Players(drive::Session&)> alone(std::function<Steering()> make, drive::Skill skill = steady) {
+std::function<Players(drive::Session&)> alone(const std::function<Steering()>& make, drive::Skill skill = steady) {
     return [make, skill](drive::Session& app) {
         Players players;
         players.push_back(std::make_unique<drive::ScriptedPlayer>(app, make(), skill));
@@ -44,11 +44,11 @@ std::function<Players(drive::Session&)> alone(engine::Vec2 (*steer)()) {
     return alone([steer] { return Steering(steer); });
 }
 
-std::function<double()> storedInt(std::string key) {
+std::function<double()> storedInt(const std::string& key) {
     return [key] { return engine::settings().getInt(key, 0); };
 }
 
-std::function<double()> storedFloat(std::string key) {
+std::function<double()> storedFloat(const std::string& key) {
     return [key] { return engine::settings().getFloat(key, 0); };
 }
 
@@ -187,7 +187,7 @@ std::vector<SoakGame> onePlayerGames() {
 }
 
 std::vector<SoakGame> twoPlayerGames() {
-    const auto both = [](std::function<Steering()> first, std::function<Steering()> second) {
+    const auto both = [](const std::function<Steering()>& first, const std::function<Steering()>& second) {
         return [first, second](drive::Session& app) {
             Players players;
             players.push_back(std::make_unique<drive::ScriptedPlayer>(app, first(), steady, 0));

@@ -58,6 +58,8 @@ TEST_F(Statistics, DrawOneLineForEachFootingThatHasTestsAndTheMeansOnTheRing) {
 
 TEST_F(Statistics, TheZoomListsTheVisibleFootingsNewestFirst) {
     std::vector<StoredTest> tests;
+    tests.reserve(5);
+
     for (int i = 0; i < 5; ++i)
         tests.push_back({.footing = i % 3, .score = 40 + i});
     tests.push_back({.dynamic = true, .score = 99});

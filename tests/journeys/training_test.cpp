@@ -3,6 +3,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
 #include "engine/ui/dropdown.h"
+#include "records/charts/percent_text.h"
 #include "records/dashboard/test_training_dashboard_manager.h"
 #include "records/dashboard/trace_analysis.h"
 #include "support/journey_test.h"

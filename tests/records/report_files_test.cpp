@@ -168,8 +168,8 @@ TEST(ReportTitles, NameTheUserAndTheKind) {
     using core::MasterManager;
     const struct {
         std::optional<std::string> user;
-        MasterManager::GameType type;
-        const char* title;
+        MasterManager::GameType type{};
+        const char* title = "";
     } cases[]{{std::nullopt, MasterManager::GameType::test, "Test report"},
               {std::nullopt, MasterManager::GameType::protocol, "Training report"},
               {"PILOT", MasterManager::GameType::test, "PILOT's test report"}};

@@ -50,7 +50,7 @@ VIMO_FRAME_BENCHMARK(ballMazeReplayedLevel);
 
 /// The whole hidden benchmark, opened from the licences, without drawing: the game's own work for every level's replay.
 void ballMazeHiddenBenchmarkLogic(benchmark::State& state) {
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         drive::Session session;
         for (const char* line : {"open BallMaze", "wait 1", "tap LicenseButton"})
             drive::runCommand(session, line);
@@ -74,7 +74,7 @@ void ballMazePreview(benchmark::State& state) {
     for (std::size_t i = 0; i < select.levelDir.levels.size(); ++i)
         if (select.levelDir.levels[i].name == largestLevel)
             largest = static_cast<int>(i);
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         const auto began = std::chrono::steady_clock::now();
         select.LoadLevel(largest);
         session.runFrames(1);

@@ -44,7 +44,7 @@ void ballMazeEditorPaint(benchmark::State& state) {
     int laid = 0;
     engine::input().post(engine::PointerEvent{engine::PointerEvent::Kind::Down, cell(0, 0)});
     session.runFrames(1);
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         ++laid;
         const engine::Vec2 next = cell(laid % rowLength - rowLength / 2, laid / rowLength % rowLength - rowLength / 2);
         const auto began = std::chrono::steady_clock::now();

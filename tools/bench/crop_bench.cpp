@@ -50,7 +50,7 @@ VIMO_FRAME_BENCHMARK(cropHardFreeRide);
 /// Twenty minutes of free ride, in simulated time: what is planted must also go, in objects and in memory.
 void cropTwentyMinutesOfFreeRide(benchmark::State& state) {
     constexpr double warmUp = 60, ride = 20 * 60;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         drive::Session session;
         rideHard(session);
         const drive::ScriptedPlayer player(session, weaving, drive::slowPlayer);

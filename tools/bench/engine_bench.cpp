@@ -55,7 +55,7 @@ void stepping2000Components(benchmark::State& state) {
     engine::Engine engine;
     for (int i = 0; i < 2000; ++i)
         engine::activeScene().create("Drifter").add<Drifter>();
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
         engine.runFrame();
 }
 BENCHMARK(stepping2000Components)->Unit(benchmark::kMillisecond);

@@ -38,7 +38,7 @@ void resetPeak() {
 
 void measureFrames(benchmark::State& state, drive::Session& session, int frames) {
     constexpr int warmUpFrames = 20;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         try {
             session.timeFrames(warmUpFrames);
             const drive::FrameTimes times = session.timeFrames(frames);

@@ -41,7 +41,7 @@ BENCHMARK_CAPTURE(motionGame, Snow, std::string("MotionSnow"))
 
 /// Twenty minutes of play, without drawing: the objects and the memory at the start and at the end.
 void motionGameTwentyMinutes(benchmark::State& state) {
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         drive::Session session;
         openGame(session, "MotionRiver");
         const double objectsBefore = static_cast<double>(engine::allObjects(engine::Search::Everything).size());

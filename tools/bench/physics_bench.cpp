@@ -16,7 +16,7 @@ void stepOf1000RestingColliders(benchmark::State& state) {
     engine::Object& crate = engine::activeScene().create("Crate", {500, 1, 0});
     crate.add<Collider>();
     crate.add<Body>();
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
         app.runFrame(engine::Time::step);
 }
 BENCHMARK(stepOf1000RestingColliders<engine::Body2D, engine::Collider2D>)->Unit(benchmark::kMillisecond);

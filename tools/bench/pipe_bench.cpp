@@ -33,7 +33,7 @@ VIMO_FRAME_BENCHMARK(pipeFlight);
 
 /// Twenty minutes of flights, crashes and countdowns: what is alive at the end is what was alive after the first.
 void pipeTwentyMinutes(benchmark::State& state) {
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         drive::Session session;
         openPipe(session);
         session.wait(60);

@@ -19,7 +19,7 @@ Marblo::ReplayData fullReplay() {
 
 void replayWrite(benchmark::State& state) {
     const Marblo::ReplayData replay = fullReplay();
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
         benchmark::DoNotOptimize(Marblo::ReplayCodec::Write(replay));
     state.counters["bytes"] = static_cast<double>(Marblo::ReplayCodec::Write(replay).size());
 }
@@ -27,7 +27,7 @@ BENCHMARK(replayWrite)->Unit(benchmark::kMillisecond);
 
 void replayRead(benchmark::State& state) {
     const std::string bytes = Marblo::ReplayCodec::Write(fullReplay());
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
         benchmark::DoNotOptimize(Marblo::ReplayCodec::Read(bytes));
 }
 BENCHMARK(replayRead)->Unit(benchmark::kMillisecond);

@@ -35,7 +35,7 @@ void laneRunnerTwentyMinutes(benchmark::State& state) {
                 session.tap("PlayAgain");
         }
     };
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         playFor(minute);
         const auto objectsAtFirst = static_cast<double>(engine::allObjects(engine::Search::Everything).size());
         const double memoryAtFirst = bench::residentMegabytes();

@@ -28,7 +28,7 @@ void warmStartToFirstFrame(benchmark::State& state) {
                                 "' < '" + (scratch / "script").string() + "' > /dev/null 2>&1";
     std::system(command.c_str()); // Reads the files into the system's cache.
     std::vector<double> times;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         const auto start = Clock::now();
         if (std::system(command.c_str()) != 0)
             state.SkipWithError("the app did not start");
@@ -48,7 +48,7 @@ void sceneChange(benchmark::State& state) {
     constexpr std::array scenes{"Stats", "Protocols", "CustomTraining", "GymStart", "Golf",
                                 "Crop",  "TowerGame", "EggMenu",        "BallMaze", "MainMenu"};
     std::vector<double> times;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         for (const char* scene : scenes) {
             const auto start = Clock::now();
             session.open(scene);
@@ -66,7 +66,7 @@ void peakMemoryOverEveryScene(benchmark::State& state) {
     bench::resetPeak();
     drive::Session session;
     session.startWithKeys();
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
         for (const std::string& scene : drive::runCommand(session, "scenes")) {
             session.open(scene);
             session.timeFrames(5);

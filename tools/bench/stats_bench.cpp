@@ -32,8 +32,11 @@ training::TaskPtr storedTest(int index, int seconds) {
     task->footing = static_cast<training::TaskVimo::footingOptions>(index / 6 % 3);
     task->finishedScore = static_cast<float>(40 + index * 7 % 60);
     task->taskFinishd = true;
-    for (float time = 0; time < static_cast<float>(seconds); time += sampleSeconds)
+    const auto samples = static_cast<int>(std::ceil(static_cast<float>(seconds) / sampleSeconds));
+    for (int sample = 0; sample < samples; ++sample) {
+        const float time = static_cast<float>(sample) * sampleSeconds;
         task->xyTimes.push_back({time, 0.4f * std::sin(time + index), 0.3f * std::cos(0.7f * time)});
+    }
     return task;
 }
 
@@ -71,7 +74,7 @@ struct StatsSession {
 
 void statsOpens(benchmark::State& state) {
     StatsSession stats;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         drive::runCommand(stats.session, "open Login");
         const auto start = Clock::now();
         // The frame that loads the scene, and the next one, in which it starts.
@@ -108,7 +111,7 @@ void overviewReport(benchmark::State& state) {
     StatsSession stats;
     drive::runCommand(stats.session, "open Stats");
     auto* report = engine::find<records::PDFGenerater>();
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
         report->GenerateoverviewReport();
 }
 BENCHMARK(overviewReport)->Iterations(3)->Unit(benchmark::kMillisecond);

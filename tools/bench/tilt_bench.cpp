@@ -11,7 +11,7 @@ void packetToSmoothedTilt(benchmark::State& state, const input::BLEdevice& model
     const auto board = std::make_shared<input::DeviceObject>("address", "name", model);
     const std::vector<std::uint8_t> bytes(packet.begin(), packet.end());
     input::SensorNoiseFilters smoother;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         input::BLEconnect::parseDataPacket(*board, bytes);
         benchmark::DoNotOptimize(smoother.GlobalLowPass(input::AccelManagerNew::getClampedAngleAsRatio(board)));
     }

@@ -61,7 +61,7 @@ void savingATenTaskRun(benchmark::State& state) {
         task->finishedScore = 87;
         run.push_back(std::move(task));
     }
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
         if (!records::SQLhelper::saveRun(user, run))
             return state.SkipWithError("the run was not saved");
 }

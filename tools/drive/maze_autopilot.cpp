@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <queue>
 #include <tuple>
 
@@ -45,7 +46,7 @@ Cell forwardOf(int orientation) {
 
 struct Node {
     Cell cell;
-    bool pressed;
+    bool pressed = false;
     auto operator<=>(const Node&) const = default;
 };
 
@@ -54,93 +55,123 @@ struct Step {
     Waypoint waypoint;
 };
 
+/// Costs of a step in the planner's units: a plain tile is 1, and a mine so dear that any way round is taken.
+constexpr int minePrice = 40, sandPrice = 3, jumpPadPrice = 2, leapPrice = 4;
+
+engine::Vec2 centre(Cell cell) {
+    return engine::Vec2(cell.first, cell.second);
+}
+
+Cell beyond(Cell cell, Cell way) {
+    return {cell.first + way.first, cell.second + way.second};
+}
+
+/// What rolling onto `tile` heading `way` costs, or nothing when the ball cannot roll on. A jump pad sets `charge`.
+std::optional<int> entryPrice(const MapElement& tile, Cell way, bool pressed, bool& charge) {
+    const std::string& type = tile.type;
+    if (type == "Wall")
+        return std::nullopt;
+    if (type == "Mine")
+        return minePrice;
+    if (type == "Sand")
+        return sandPrice;
+    if (type == "Jump") {
+        charge = true;
+        return jumpPadPrice;
+    }
+    // A booster only lets the ball pass the way that it pushes.
+    if (type == "Booster" && forwardOf(tile.orientation) != way)
+        return std::nullopt;
+    if ((type == "SpikesUp" && !pressed) || (type == "SpikesDown" && pressed))
+        return std::nullopt;
+    return 1;
+}
+
+/// The cheapest way from the start to the goal, over cells and whether the switches are pressed.
+class Planner {
+public:
+    explicit Planner(const LevelMap& map) : grid_(gridOf(map)) {}
+
+    std::vector<Waypoint> plan() {
+        cost_[first_] = 0;
+        open_.push({0, first_});
+        while (!open_.empty()) {
+            const auto [price, node] = open_.top();
+            open_.pop();
+            if (price > cost_[node])
+                continue;
+            if (node.cell == grid_.goal)
+                return routeTo(node);
+            for (const Cell& way : {Cell{0, 1}, Cell{1, 0}, Cell{0, -1}, Cell{-1, 0}})
+                leave(node, way);
+        }
+        return {};
+    }
+
+private:
+    using Entry = std::tuple<int, Node>;
+
+    void reach(const Node& from, Node to, int price, const Waypoint& waypoint) {
+        const int total = cost_[from] + price;
+        if (const auto known = cost_.find(to); known != cost_.end() && known->second <= total)
+            return;
+        cost_[to] = total;
+        cameFrom_[to] = {from, waypoint};
+        open_.push({total, to});
+    }
+
+    void leave(const Node& node, Cell way) {
+        const Cell next = beyond(node.cell, way);
+        const MapElement* tile = grid_.at(next);
+        if (const MapElement* here = grid_.at(node.cell); !tile && here && here->type == "Jump") {
+            // Over the gap to the far side.
+            const Cell landing = beyond(next, way);
+            if (const MapElement* far = grid_.at(landing); far && far->type != "Wall")
+                reach(node, {landing, node.pressed}, leapPrice, {centre(landing), true});
+            return;
+        }
+        bool charge = false;
+        const std::optional<int> step = tile ? entryPrice(*tile, way, node.pressed, charge) : std::nullopt;
+        if (!step)
+            return;
+        const bool pressed = tile->type == "Switch" ? !node.pressed : node.pressed;
+        if (tile->type.starts_with("Teleport"))
+            teleport(node, {next, pressed}, *step);
+        else
+            reach(node, {next, pressed}, *step, {centre(next), charge});
+    }
+
+    void teleport(const Node& node, Node in, int step) {
+        const std::vector<Cell>& ring = grid_.teleports.at(grid_.at(in.cell)->type);
+        const auto self = std::find(ring.begin(), ring.end(), in.cell);
+        const Cell target = ring[static_cast<std::size_t>(self - ring.begin() + 1) % ring.size()];
+        reach(node, in, step, {centre(in.cell), false});
+        if (target == in.cell)
+            return;
+        // The next step of the route starts where the ball comes out.
+        cost_[in] = cost_[node] + step;
+        reach(in, {target, in.pressed}, 1, {centre(target), false, true});
+    }
+
+    std::vector<Waypoint> routeTo(Node end) const {
+        std::vector<Waypoint> route;
+        for (Node at = end; at != first_; at = cameFrom_.at(at).from)
+            route.push_back(cameFrom_.at(at).waypoint);
+        std::reverse(route.begin(), route.end());
+        return route;
+    }
+
+    Grid grid_;
+    Node first_{grid_.start, false};
+    std::map<Node, int> cost_;
+    std::map<Node, Step> cameFrom_;
+    std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open_;
+};
+
 } // namespace
 
 std::vector<Waypoint> planRoute(const LevelMap& map) {
-    const Grid grid = gridOf(map);
-    std::map<Node, int> cost;
-    std::map<Node, Step> cameFrom;
-    using Entry = std::tuple<int, Node>;
-    std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
-    const Node first{grid.start, false};
-    cost[first] = 0;
-    open.push({0, first});
-    const auto reach = [&](const Node& from, Node to, int price, Waypoint waypoint) {
-        const int total = cost[from] + price;
-        if (const auto known = cost.find(to); known != cost.end() && known->second <= total)
-            return;
-        cost[to] = total;
-        cameFrom[to] = {from, waypoint};
-        open.push({total, to});
-    };
-    std::optional<Node> end;
-    while (!open.empty()) {
-        const auto [price, node] = open.top();
-        open.pop();
-        if (price > cost[node])
-            continue;
-        if (node.cell == grid.goal) {
-            end = node;
-            break;
-        }
-        const MapElement* here = grid.at(node.cell);
-        for (const Cell& way : {Cell{0, 1}, Cell{1, 0}, Cell{0, -1}, Cell{-1, 0}}) {
-            Cell next{node.cell.first + way.first, node.cell.second + way.second};
-            const MapElement* tile = grid.at(next);
-            const auto centre = [](Cell cell) { return engine::Vec2(cell.first, cell.second); };
-            if (!tile && here && here->type == "Jump") {
-                // Over the gap to the far side.
-                const Cell landing{next.first + way.first, next.second + way.second};
-                if (const MapElement* far = grid.at(landing); far && far->type != "Wall")
-                    reach(node, {landing, node.pressed}, 4, {centre(landing), true});
-                continue;
-            }
-            if (!tile || tile->type == "Wall")
-                continue;
-            int step = 1;
-            bool charge = false;
-            const std::string& type = tile->type;
-            if (type == "Mine")
-                step = 40;
-            else if (type == "Sand")
-                step = 3;
-            else if (type == "Jump") {
-                step = 2;
-                charge = true;
-            } else if (type == "Booster") {
-                const Cell push = forwardOf(tile->orientation);
-                if (push.first == -way.first && push.second == -way.second)
-                    continue;
-                if (push != way)
-                    continue;
-            } else if ((type == "SpikesUp" && !node.pressed) || (type == "SpikesDown" && node.pressed))
-                continue;
-            bool pressed = node.pressed;
-            if (type == "Switch")
-                pressed = !pressed;
-            if (type.starts_with("Teleport")) {
-                const std::vector<Cell>& ring = grid.teleports.at(type);
-                const auto self = std::find(ring.begin(), ring.end(), next);
-                const Cell target = ring[static_cast<std::size_t>(self - ring.begin() + 1) % ring.size()];
-                reach(node, {next, pressed}, step, {centre(next), false});
-                if (target != next) {
-                    // The next step of the route starts where the ball comes out.
-                    const Node in{next, pressed};
-                    cost[in] = cost[node] + step;
-                    reach(in, {target, pressed}, 1, {centre(target), false, true});
-                }
-                continue;
-            }
-            reach(node, {next, pressed}, step, {centre(next), charge});
-        }
-    }
-    if (!end)
-        return {};
-    std::vector<Waypoint> route;
-    for (Node at = *end; at != first; at = cameFrom.at(at).from)
-        route.push_back(cameFrom.at(at).waypoint);
-    std::reverse(route.begin(), route.end());
-    return route;
+    return Planner(map).plan();
 }
 
 engine::Vec2 Pilot::steer(engine::Vec2 position, engine::Vec2 velocity) {

@@ -131,11 +131,14 @@ public:
     std::exception_ptr innerException;
 };
 
+// The argument names a class, which cannot stand in parentheses.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define MARBLO_CRASH_EXCEPTION(Name)                                                                                   \
     class Name : public CrashReportCaughtException {                                                                   \
     public:                                                                                                            \
         using CrashReportCaughtException::CrashReportCaughtException;                                                  \
     }
+// NOLINTEND(bugprone-macro-parentheses)
 MARBLO_CRASH_EXCEPTION(AnotherForcedException);
 MARBLO_CRASH_EXCEPTION(IntentionallyObscureException);
 MARBLO_CRASH_EXCEPTION(MenuMeltdownException);

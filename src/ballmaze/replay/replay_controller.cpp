@@ -29,7 +29,7 @@ std::string ReplayController::MismatchWarning(std::int32_t replayHash, std::int3
            "\nMap:" + std::to_string(mapHash);
 }
 
-ReplayController::ReplayController(std::string replayName, Gameplay* playState) {
+ReplayController::ReplayController(const std::string& replayName, Gameplay* playState) {
     if (playState)
         gameplayState = playState->lifetime();
     try {

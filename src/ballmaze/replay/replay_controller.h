@@ -21,7 +21,7 @@ class ReplayController : public BasePlayerController {
 public:
     /// Reads the built-in replay of that name. A missing or unreadable one is logged and ends the run at once, so that
     /// nothing waits on a ball that would never move.
-    ReplayController(std::string replayName, Gameplay* playState);
+    ReplayController(const std::string& replayName, Gameplay* playState);
 
     /// The play state whose step counter it follows; empty once that state is gone.
     std::weak_ptr<Gameplay*> gameplayState;

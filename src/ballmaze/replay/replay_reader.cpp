@@ -251,9 +251,9 @@ private:
             if (type.kind != MemberKind::Primitive)
                 made.values.push_back(reference(depth));
             else if (type.primitive == Primitive::Int32)
-                made.values.push_back(i32());
+                made.values.emplace_back(i32());
             else
-                made.values.push_back(f32());
+                made.values.emplace_back(f32());
         }
     }
 

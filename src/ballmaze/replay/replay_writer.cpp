@@ -11,8 +11,8 @@ namespace {
 using namespace ReplayFormat;
 
 struct Member {
-    const char* name;
-    MemberKind kind;
+    const char* name = "";
+    MemberKind kind{};
     Primitive primitive = Primitive::Int32;
     const char* className = nullptr; ///< For class members.
 };

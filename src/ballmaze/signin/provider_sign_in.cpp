@@ -7,7 +7,7 @@ namespace Marblo {
 namespace {
 
 SignInTask faulted(const std::exception& exception) {
-    const SignInTask task;
+    SignInTask task;
     task.fault(exception.what());
     return task;
 }
@@ -26,7 +26,7 @@ void finishSignIn(const SignInTask& signIn, const SignInTask& chain) {
 } // namespace
 
 SignInTask GooglePlayServicesSignIn::FailTask() {
-    const SignInTask task;
+    SignInTask task;
     task.fault(engine::CloudError::unknownProvider);
     return task;
 }
@@ -39,7 +39,7 @@ SignInTask GameCenterSignIn::SignIn() {
     if (!gameService || !gameService->IsAuthenticated())
         return faulted(SignInFailedException("Game Center SignIn() failed - User not authenticated to Game Center."));
     const engine::AsyncResult<engine::Credential> fetch = gameService->FetchCredential();
-    const SignInTask chain;
+    SignInTask chain;
     engine::cloud().whenFinished(fetch, [fetch, chain] {
         if (fetch.faulted())
             return chain.fault(fetch.error());

@@ -13,7 +13,7 @@ void FinishAs(const SignInTask& follower, const engine::AsyncTask& ended) {
 }
 
 SignInTask StoringSignInMethod(const SignInTask& signIn, SignInState::State method) {
-    const SignInTask stored;
+    SignInTask stored;
     engine::cloud().whenFinished(signIn, [signIn, stored, method] {
         if (!signIn.completed())
             return FinishAs(stored, signIn);

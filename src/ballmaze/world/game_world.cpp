@@ -127,7 +127,8 @@ void GameWorld::ResetMap() {
 }
 
 void GameWorld::OnSwitchTriggered() {
-    for (const auto& [key, spawned] : sceneObjects) {
+    for (const auto& entry : sceneObjects) {
+        const auto& spawned = entry.second;
         if (!spawned)
             continue;
         [&] {
@@ -155,7 +156,8 @@ void GameWorld::MergeMeshes() {
         return;
     hideSidesBetweenSlabs();
     std::vector<engine::MeshPart> parts;
-    for (const auto& [key, spawned] : sceneObjects) {
+    for (const auto& entry : sceneObjects) {
+        const auto& spawned = entry.second;
         if (!spawned)
             continue;
         for (engine::Object* child : spawned->children()) {

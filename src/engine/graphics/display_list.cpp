@@ -21,7 +21,7 @@ View viewOf(const Canvas* canvas) {
 
 struct Projection {
     Affine toScreen;
-    float distance;
+    float distance = 0;
 };
 
 /// Exact for a plane that faces the camera; any other keeps the scale it has at its origin.

@@ -7,7 +7,7 @@ namespace engine {
 
 /// A graphic as it stands on the screen in this frame.
 struct Displayed {
-    Graphic* graphic;
+    Graphic* graphic = nullptr;
     Affine toScreen;
     Inherited inherited;
 

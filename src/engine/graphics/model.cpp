@@ -95,6 +95,8 @@ Model& Model::rod(Vec3 from, Vec3 to, float radius, Color color) {
 Model& Model::arc(float radius, float tubeRadius, float degrees, Color color, Placement at) {
     const int tubeSides = std::max(sides_ / 2, 6);
     std::vector<Vec2> tube;
+    tube.reserve(tubeSides);
+
     for (int i = 0; i < tubeSides; ++i)
         tube.push_back(Vec2(radius, 0) + onCircle(tubeRadius, i, tubeSides));
     const int pieces = static_cast<int>(std::ceil(static_cast<float>(sides_) * std::abs(degrees) / 360));
@@ -110,7 +112,7 @@ Model& Model::lathe(std::vector<Vec2> profile, Color color, Placement at) {
         if (profile.front().x != 0)
             profile.insert(profile.begin(), Vec2(0, profile.front().y));
         if (profile.back().x != 0)
-            profile.push_back({0, profile.back().y});
+            profile.emplace_back(0, profile.back().y);
     }
     if (signedArea(profile) < 0)
         std::ranges::reverse(profile);

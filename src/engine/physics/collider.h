@@ -37,6 +37,25 @@ public:
     void onEnable() final;
     void onDisable() final;
 
+protected:
+    /// The nearest enabled body of kind `B` on its object or above it, or null.
+    template <class B>
+    B* nearestBody() const {
+        for (const Object* holder = &object(); holder; holder = holder->parent())
+            if (auto* found = holder->get<B>(); found && found->enabled())
+                return found;
+        return nullptr;
+    }
+    /// Whether `shape` or `offset` differs from what was last `known`, which then becomes what they are now.
+    template <class Shape, class Offset>
+    static bool takeChange(const Shape& shape, const Offset& offset, Shape& knownShape, Offset& knownOffset) {
+        if (shape == knownShape && offset == knownOffset)
+            return false;
+        knownShape = shape;
+        knownOffset = offset;
+        return true;
+    }
+
 private:
     friend class physics::Contacts;
     friend class physics::World;

@@ -6,10 +6,7 @@
 namespace engine {
 
 Body2D* Collider2D::body() const {
-    for (const Object* holder = &object(); holder; holder = holder->parent())
-        if (auto* found = holder->get<Body2D>(); found && found->enabled())
-            return found;
-    return nullptr;
+    return nearestBody<Body2D>();
 }
 
 Rect Collider2D::bounds() const {
@@ -35,11 +32,7 @@ Body* Collider2D::owner() const {
 }
 
 bool Collider2D::takeReshaped() {
-    if (shape == knownShape_ && offset == knownOffset_)
-        return false;
-    knownShape_ = shape;
-    knownOffset_ = offset;
-    return true;
+    return takeChange(shape, offset, knownShape_, knownOffset_);
 }
 
 void Collider2D::tell(Component& listener, physics::Stage stage, const physics::Impact* impact) {

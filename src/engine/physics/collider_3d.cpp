@@ -6,10 +6,7 @@
 namespace engine {
 
 Body3D* Collider3D::body() const {
-    for (const Object* holder = &object(); holder; holder = holder->parent())
-        if (auto* found = holder->get<Body3D>(); found && found->enabled())
-            return found;
-    return nullptr;
+    return nearestBody<Body3D>();
 }
 
 Collider3D::Bounds Collider3D::bounds() const {
@@ -38,11 +35,7 @@ Body* Collider3D::owner() const {
 }
 
 bool Collider3D::takeReshaped() {
-    if (shape == knownShape_ && offset == knownOffset_)
-        return false;
-    knownShape_ = shape;
-    knownOffset_ = offset;
-    return true;
+    return takeChange(shape, offset, knownShape_, knownOffset_);
 }
 
 void Collider3D::tell(Component& listener, physics::Stage stage, const physics::Impact* impact) {

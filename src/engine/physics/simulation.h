@@ -44,7 +44,7 @@ public:
 };
 
 struct Member {
-    const Figure* figure;
+    const Figure* figure = nullptr;
     Pose pose; ///< Relative to the body.
 };
 

@@ -58,11 +58,15 @@ template <class T, class Operation, class... Fixed>
 requires std::derived_from<T, Tracked>
 auto bind(T& target, Operation operation, Fixed... fixed) {
     return [handle = Handle<T>(target), operation, fixed...](auto&&... event) {
+        constexpr bool takesEvent = std::is_invocable_v<Operation, T&, Fixed..., decltype(event)...>;
+        constexpr bool takesFixed = std::is_invocable_v<Operation, T&, Fixed...>;
+        static_assert(takesEvent || takesFixed, "the operation fits neither the event's arguments nor the fixed ones");
         if (!handle)
             return;
-        if constexpr (std::is_invocable_v<Operation, T&, Fixed..., decltype(event)...>)
+        if constexpr (takesEvent)
             std::invoke(operation, *handle, fixed..., event...);
-        else
+        // A test of its own, so that the call is compiled only when it fits, also by a compiler that reads eagerly.
+        else if constexpr (takesFixed)
             std::invoke(operation, *handle, fixed...);
     };
 }

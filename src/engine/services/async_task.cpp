@@ -16,7 +16,7 @@ struct AsyncTask::State {
 AsyncTask::AsyncTask() : state_(std::make_shared<State>()) {}
 
 AsyncTask AsyncTask::failed(std::string error) {
-    const AsyncTask task;
+    AsyncTask task;
     task.fault(std::move(error));
     return task;
 }

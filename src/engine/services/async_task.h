@@ -50,7 +50,7 @@ class AsyncResult : public AsyncTask {
 public:
     /// One that has completed already.
     static AsyncResult of(T value) {
-        const AsyncResult task;
+        AsyncResult task;
         task.complete(std::move(value));
         return task;
     }

@@ -52,7 +52,7 @@ std::optional<std::string> readFile(const fs::path& file) {
     if (!source.isOpen())
         return std::nullopt;
     std::string bytes;
-    std::array<char, 1 << 16> block;
+    std::array<char, 1 << 16> block{};
     while (const ssize_t count = ::read(source.number(), block.data(), block.size())) {
         if (count > 0)
             bytes.append(block.data(), count);

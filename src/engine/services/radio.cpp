@@ -6,17 +6,20 @@
 
 namespace engine {
 
+// Without a radio the callbacks that report progress never run; the ones that a real radio keeps still come by value.
+// NOLINTBEGIN(performance-unnecessary-value-param)
 void Radio::initialize(Done, Failed onError) {
-    post([onError] { onError(notAvailable); });
+    post([onError = std::move(onError)] { onError(notAvailable); });
 }
 
 void Radio::scan(Found, Failed onError) {
-    post([onError] { onError(notAvailable); });
+    post([onError = std::move(onError)] { onError(notAvailable); });
 }
 
 void Radio::connect(const std::string&, Discovered, Done onDisconnected) {
     post(std::move(onDisconnected));
 }
+// NOLINTEND(performance-unnecessary-value-param)
 
 void Radio::log(std::string_view line) {
     log::info(line);

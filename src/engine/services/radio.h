@@ -52,11 +52,14 @@ public:
     /// Ends a link; none of its callbacks runs again.
     virtual void disconnect(const std::string& /*address*/) {}
 
+    // A radio keeps the callbacks, so they come by value also where this stand-in drops them.
+    // NOLINTBEGIN(performance-unnecessary-value-param)
     /// Every request is confirmed; notifications go to the latest.
     virtual void subscribe(const Characteristic&, Done /*onSubscribed*/, Received /*onData*/) {}
     /// Asks for no response: `onSent` says only that the bytes have left.
     virtual void write(const Characteristic&, Bytes, Done /*onSent*/) {}
     virtual void read(const Characteristic&, Received /*onValue*/) {}
+    // NOLINTEND(performance-unnecessary-value-param)
 
     virtual void log(std::string_view line);
 

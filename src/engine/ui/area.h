@@ -27,7 +27,7 @@ public:
     /// Makes it follow the parent, `margin` inside the sides and inside the top and bottom.
     void stretch(Vec2 margin = {});
     /// Holds its centre at `offset` from one point of the parent.
-    void pin(Vec2 anchor, Vec2 offset, Vec2 size);
+    void pin(Vec2 point, Vec2 offset, Vec2 size);
     /// The general form: its corners lie at `offsets` from the two anchors.
     void anchor(Rect anchors, Rect offsets);
 

@@ -117,7 +117,7 @@ void ImmediateGui::addField() {
     field.display = display.add<Text>();
     field.caret = createArea(window, "Caret").require<Area>();
     field.caret->object().add<Image>().color = skin.text;
-    fields_.push_back(object);
+    fields_.emplace_back(object);
 }
 
 } // namespace engine

@@ -16,7 +16,7 @@ public:
 
     float value() const { return allowed(value_); }
     /// Keeps it within the range, and emits `changed` if it changes.
-    void setValue(float value);
+    void setValue(float wanted);
     void setValueSilently(float value) { value_ = value; }
 
     void paint(Painter& painter) const override;

@@ -47,6 +47,7 @@ public:
     int tiltSmoothFactor = 12; ///< Kept for reference; the rings take the game's length.
 
     /// Leaves `Helper::Instance` to the game's own helper.
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): skipping `Helper::onCreate` is the point.
     void onCreate() override { MonoBase::onCreate(); }
 
     TiltAngles CalculateFinalTiltAngle();

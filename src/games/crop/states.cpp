@@ -85,9 +85,9 @@ void States::onUpdate() {
         break;
     }
     showPanels();
-    if (gameState == GameState::FR && tuning.freeRideLoopTime - freeRideLoopMargin <= timePlayed)
-        GotAction(Action::Finish);
-    else if (gameState == GameState::CG && timePlayed >= tuning.maxPlayTimeSeconds)
+    const bool rideOver = gameState == GameState::FR && tuning.freeRideLoopTime - freeRideLoopMargin <= timePlayed;
+    const bool timeUp = gameState == GameState::CG && timePlayed >= tuning.maxPlayTimeSeconds;
+    if (rideOver || timeUp)
         GotAction(Action::Finish);
 
     if (movementDetected())

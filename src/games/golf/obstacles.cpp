@@ -107,7 +107,7 @@ void Circle::buildPath() {
     points.clear();
     for (int i = 0; i == 0 || static_cast<float>(i) < speedX - 1; ++i) {
         const float x = a.x + step * static_cast<float>(i);
-        points.push_back({x, intercept + slope * x});
+        points.emplace_back(x, intercept + slope * x);
     }
     points.push_back(b);
     indexGoto = 0;

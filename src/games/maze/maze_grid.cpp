@@ -113,7 +113,7 @@ std::vector<engine::Vec2> MazeGrid::posts() const {
         for (int column = 0; column < width; column += 2)
             if (wallAt(row - 1, column) || wallAt(row + 1, column) || wallAt(row, column - 1) ||
                 wallAt(row, column + 1))
-                found.push_back({static_cast<float>(column) / 2 * cell, -static_cast<float>(row) / 2 * cell});
+                found.emplace_back(static_cast<float>(column) / 2 * cell, -static_cast<float>(row) / 2 * cell);
     return found;
 }
 

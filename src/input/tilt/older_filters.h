@@ -79,7 +79,7 @@ private:
 
     struct Ring {
         std::array<Vec2, ringSize> samples;
-        std::size_t position;
+        std::size_t position = 0;
 
         /// Stores a sample in place of the oldest, which it returns.
         Vec2 exchange(Vec2 sample) {

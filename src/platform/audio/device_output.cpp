@@ -10,7 +10,8 @@ constexpr std::chrono::milliseconds feedPeriod{10};
 } // namespace
 
 DeviceOutput::DeviceOutput(const engine::Resources& resources, std::unique_ptr<SoundDevice> device)
-    : SilentOutput(resources), device_(std::move(device)), thread_([this](std::stop_token stop) { run(stop); }) {}
+    : SilentOutput(resources), device_(std::move(device)), thread_([this](const std::stop_token& stop) { run(stop); }) {
+}
 
 void DeviceOutput::start(engine::VoiceId voice, const std::string& clip, const engine::VoiceSettings& settings) {
     post([voice, settings, path = clipPath(resources(), clip)](Streams& streams) {

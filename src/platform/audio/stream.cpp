@@ -64,7 +64,7 @@ ALint Stream::sourceValue(ALenum property) const {
 }
 
 bool Stream::enqueue(ALuint buffer) {
-    std::array<float, samplesPerBuffer> room;
+    std::array<float, samplesPerBuffer> room{};
     std::span<float> samples = reader_.read(room);
     if (samples.empty() && settings_.loop) {
         reader_.rewind();

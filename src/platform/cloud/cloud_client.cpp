@@ -39,7 +39,7 @@ std::optional<std::string> CloudClient::server() const {
 }
 
 AsyncTask CloudClient::checkDependencies() {
-    const AsyncTask task;
+    AsyncTask task;
     request(task, [=, this] {
         if (!options_.serverUrl.empty())
             checkedServerUrl(options_.serverUrl);
@@ -60,7 +60,7 @@ void CloudClient::onFrameBegin() {
 }
 
 AsyncTask CloudClient::write(const std::string& document, Write how, engine::CloudFields fields) {
-    const AsyncTask task;
+    AsyncTask task;
     requestAsUser(task, [=, this](const CloudSession& session) {
         backend().write(session, document, how, fields);
         task.complete();
@@ -69,13 +69,13 @@ AsyncTask CloudClient::write(const std::string& document, Write how, engine::Clo
 }
 
 AsyncResult<std::optional<CloudDocument>> CloudClient::read(const std::string& document) {
-    const AsyncResult<std::optional<CloudDocument>> task;
+    AsyncResult<std::optional<CloudDocument>> task;
     requestAsUser(task, [=, this](const CloudSession& session) { task.complete(backend().read(session, document)); });
     return task;
 }
 
 AsyncResult<std::vector<CloudDocument>> CloudClient::list(const std::string& collection) {
-    const AsyncResult<std::vector<CloudDocument>> task;
+    AsyncResult<std::vector<CloudDocument>> task;
     requestAsUser(task, [=, this](const CloudSession& session) { task.complete(backend().list(session, collection)); });
     return task;
 }

@@ -35,7 +35,7 @@ void CloudClient::signOut() {
 }
 
 AsyncTask CloudClient::sendPasswordReset(const std::string& email) {
-    const AsyncTask task;
+    AsyncTask task;
     request(task, [=, this] {
         backend().sendPasswordReset(checkedAddress(email));
         task.complete();
@@ -61,7 +61,7 @@ CloudClient::UserTask CloudClient::updateDisplayName(const std::string& name) {
 }
 
 AsyncTask CloudClient::deleteAccount() {
-    const AsyncTask task;
+    AsyncTask task;
     requestAsUser(task, [=, this](const CloudSession& session) {
         backend().deleteAccount(session);
         handOver([=, this] { forget(session); }, [task] { task.complete(); });
@@ -70,7 +70,7 @@ AsyncTask CloudClient::deleteAccount() {
 }
 
 CloudClient::UserTask CloudClient::openSession(std::function<CloudSession()> open) {
-    const UserTask task;
+    UserTask task;
     request(task, [this, task, open = std::move(open), signOutsBefore = signOuts_] {
         const CloudSession opened = open();
         const auto takeOver = [=, this] {
@@ -89,7 +89,7 @@ CloudClient::UserTask CloudClient::openSession(std::function<CloudSession()> ope
 }
 
 CloudClient::UserTask CloudClient::changeAccount(std::function<void(CloudSession&)> change) {
-    const UserTask task;
+    UserTask task;
     requestAsUser(task, [this, task, change = std::move(change)](CloudSession session) {
         const std::string tokenBefore = session.token;
         change(session);

@@ -7,7 +7,7 @@
 namespace platform {
 namespace {
 
-void runGuarded(engine::Action job) {
+void runGuarded(const engine::Action& job) {
     try {
         job();
     } catch (const std::exception& failure) {
@@ -46,8 +46,8 @@ bool CloudThreads::deliver() {
         return false;
     auto due = std::exchange(forMain_, {});
     lock.unlock();
-    for (engine::Action& job : due)
-        runGuarded(std::move(job));
+    for (const engine::Action& job : due)
+        runGuarded(job);
     return true;
 }
 
@@ -78,7 +78,9 @@ void CloudThreads::work() {
         forWorker_.pop_front();
         working_ = true;
         lock.unlock();
-        runGuarded(std::move(job));
+        runGuarded(job);
+        // What the job holds goes before the lock is taken again.
+        job = nullptr;
         lock.lock();
         working_ = false;
         changed_.notify_all();

@@ -61,7 +61,7 @@ json answerOf(QNetworkReply& reply) {
 } // namespace
 
 QUrl checkedServerUrl(const std::string& url) {
-    const QUrl parsed = QUrl(QString::fromStdString(url), QUrl::StrictMode).adjusted(QUrl::StripTrailingSlash);
+    QUrl parsed = QUrl(QString::fromStdString(url), QUrl::StrictMode).adjusted(QUrl::StripTrailingSlash);
     if (parsed.host().isEmpty() || !(parsed.scheme() == "https" || (parsed.scheme() == "http" && isLoopback(parsed))))
         throw CloudFailure(CloudError::unsafeUrl);
     return parsed;

@@ -10,7 +10,7 @@ namespace platform {
 
 /// One step of a 2D frame as the batch draws it: what it is, and the pixels that it may touch.
 struct DrawnPiece {
-    std::uint64_t signature; ///< Equal for two pieces only if they draw the same pixels in the same way.
+    std::uint64_t signature = 0; ///< Equal for two pieces only if they draw the same pixels in the same way.
     QRect pixels;
 
     bool operator==(const DrawnPiece&) const = default;

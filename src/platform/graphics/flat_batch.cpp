@@ -1,5 +1,7 @@
 #include "platform/graphics/flat_batch.h"
 
+#include <cmath>
+
 namespace platform {
 namespace {
 
@@ -23,7 +25,7 @@ QByteArray fragmentShader(const char* result) {
 }
 
 std::uint8_t toByte(float share) {
-    return static_cast<std::uint8_t>(engine::clamp01(share) * 255 + 0.5f);
+    return static_cast<std::uint8_t>(std::lround(engine::clamp01(share) * 255));
 }
 
 } // namespace

@@ -74,7 +74,7 @@ private:
     struct Run {
         Style style;
         QRect clip;
-        std::size_t firstIndex;
+        std::size_t firstIndex = 0;
     };
     /// The triangles drawn after one change of style, all within a run.
     struct Piece {

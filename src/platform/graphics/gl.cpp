@@ -158,7 +158,7 @@ VertexArray::VertexArray(std::size_t stride, std::initializer_list<Attribute> at
     for (const auto& [components, type, offset] : attributes) {
         gl().glEnableVertexAttribArray(location);
         gl().glVertexAttribPointer(location++, components, type, type != GL_FLOAT, static_cast<GLsizei>(stride),
-                                   reinterpret_cast<const void*>(offset));
+                                   bufferOffset(offset));
     }
 }
 
@@ -179,8 +179,7 @@ void VertexArray::upload(std::span<const std::byte> vertices, std::span<const st
 
 void VertexArray::drawTriangles(std::size_t firstIndex, std::size_t indexCount, std::size_t instances) {
     gl().glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
-                                 reinterpret_cast<const void*>(firstIndex * sizeof(std::uint32_t)),
-                                 static_cast<GLsizei>(instances));
+                                 bufferOffset(firstIndex * sizeof(std::uint32_t)), static_cast<GLsizei>(instances));
 }
 
 } // namespace platform

@@ -16,6 +16,11 @@ namespace platform {
 /// The functions of the current context. Whatever owns OpenGL objects is made, used and destroyed in one context.
 QOpenGLExtraFunctions& gl();
 
+/// A place in the bound buffer, in bytes from its start, as OpenGL takes it where it once took a pointer.
+inline const void* bufferOffset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr): the API's own form of an offset.
+}
+
 /// Compiles and links two GLSL ES 3.00 sources, given without their version line. Throws on an error.
 void buildProgram(QOpenGLShaderProgram& program, const QByteArray& vertexSource, const QByteArray& fragmentSource);
 

@@ -9,7 +9,6 @@
 namespace platform {
 namespace {
 
-using engine::Rect;
 using engine::Vec2;
 using Shading = FlatBatch::Shading;
 

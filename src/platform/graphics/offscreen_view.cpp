@@ -30,7 +30,7 @@ private:
 
 } // namespace
 
-OffscreenView::OffscreenView(std::filesystem::path dataFolder, QSize pixels)
+OffscreenView::OffscreenView(const std::filesystem::path& dataFolder, QSize pixels)
     : surface_(std::make_unique<QOffscreenSurface>()), context_(std::make_unique<QOpenGLContext>()) {
     context_->setFormat(Renderer::format());
     if (!context_->create())

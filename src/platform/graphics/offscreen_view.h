@@ -17,7 +17,7 @@ class Renderer;
 class OffscreenView {
 public:
     /// Throws when there is no display that offers OpenGL ES 3.0.
-    OffscreenView(std::filesystem::path dataFolder, QSize pixels);
+    OffscreenView(const std::filesystem::path& dataFolder, QSize pixels);
     ~OffscreenView();
 
     void resize(QSize pixels);

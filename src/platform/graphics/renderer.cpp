@@ -71,7 +71,7 @@ struct Renderer::Passes {
     std::uint64_t sceneLoads = 0; ///< As counted when the last frame was drawn.
 };
 
-Renderer::Renderer(std::filesystem::path dataFolder) : passes_(std::make_unique<Passes>(dataFolder)) {}
+Renderer::Renderer(const std::filesystem::path& dataFolder) : passes_(std::make_unique<Passes>(dataFolder)) {}
 
 Renderer::~Renderer() = default;
 

@@ -12,7 +12,7 @@ namespace platform {
 class Renderer {
 public:
     /// Pictures come from the folder's art/.
-    explicit Renderer(std::filesystem::path dataFolder);
+    explicit Renderer(const std::filesystem::path& dataFolder);
     ~Renderer();
 
     /// What it needs of a context and its surface.

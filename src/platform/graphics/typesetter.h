@@ -45,7 +45,7 @@ private:
     static constexpr std::size_t cachedBytes = 200'000;                          ///< Of text.
 
     TextBlock shape(QString text, const engine::TextStyle& style, int wrapPixels);
-    TextBlock::Line collect(const QTextLine& line);
+    TextBlock::Line collect(const QTextLine& source);
     void restoreDigits(TextBlock::Line& line, QStringView text) const;
     int numberOf(const QRawFont& font);
 

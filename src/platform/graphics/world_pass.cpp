@@ -185,8 +185,7 @@ void WorldPass::pointAtInstances(std::size_t first) {
     GLuint location = MeshShaders::firstInstanceLocation;
     for (std::size_t offset = 0; offset < stride; offset += sizeof(engine::Vec4), ++location) {
         gl().glEnableVertexAttribArray(location);
-        gl().glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, stride,
-                                   reinterpret_cast<const void*>(first * stride + offset));
+        gl().glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, stride, bufferOffset(first * stride + offset));
         gl().glVertexAttribDivisor(location, 1);
     }
 }

@@ -14,6 +14,7 @@
 
 namespace platform {
 
+// NOLINTNEXTLINE(modernize-use-equals-default): it is empty only in a build without the leak check.
 EarlyLeakCheck::~EarlyLeakCheck() {
 #ifdef VIMO_CHECKS_LEAKS
     __lsan_do_leak_check();

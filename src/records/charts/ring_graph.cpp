@@ -1,7 +1,7 @@
 #include "records/charts/ring_graph.h"
 
 #include "engine/scene/time.h"
-#include "records/dashboard/trace_analysis.h"
+#include "records/charts/percent_text.h"
 
 namespace records {
 namespace {

@@ -8,7 +8,7 @@ namespace records {
 class ScoreBars : public engine::Widget {
 public:
     struct Bar {
-        float score; ///< Per cent.
+        float score = 0; ///< Per cent.
         engine::Color color;
     };
 

@@ -4,6 +4,7 @@
 #include "core/texts/text.h"
 #include "engine/services/locale.h"
 #include "engine/services/number_text.h"
+#include "records/charts/percent_text.h"
 
 namespace records {
 namespace {

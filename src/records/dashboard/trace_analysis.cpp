@@ -2,6 +2,7 @@
 
 #include "core/startup/manager_script.h"
 #include "engine/services/number_text.h"
+#include "records/charts/percent_text.h"
 
 namespace records {
 namespace {
@@ -42,10 +43,6 @@ float CalculateTaskDistance::CalculateDistance(const TracePoints& points) {
     for (std::size_t i = 1; i < points.size(); ++i)
         length += glm::distance(points[i - 1], points[i]);
     return length * factor;
-}
-
-std::string wholePercentText(float percent) {
-    return engine::fixedText(percent, 0) + "%";
 }
 
 } // namespace records

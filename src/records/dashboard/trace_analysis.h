@@ -25,7 +25,4 @@ struct CalculateTaskDistance {
     static float CalculateDistance(const TracePoints& points);
 };
 
-/// Without decimals, as in "86%".
-std::string wholePercentText(float percent);
-
 } // namespace records

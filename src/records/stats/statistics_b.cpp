@@ -102,7 +102,7 @@ void StatisticsB::drawGraph(const std::vector<std::string>& list, LineGraph& gra
     std::vector<engine::Vec2> points;
     for (std::size_t i = 0; i < list.size(); ++i)
         if (const std::optional<float> score = scoreOf(list[i]))
-            points.push_back({static_cast<float>(i + 1), *score});
+            points.emplace_back(static_cast<float>(i + 1), *score);
     addSeriesToGraph(graph, std::move(points), footing);
 }
 

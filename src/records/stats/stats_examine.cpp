@@ -56,7 +56,7 @@ void StatsExamine::populateTasksList(int difficulty, bool dynamic, bool bothfeet
         }
         if (auto* control = button.get<engine::Button>())
             control->clicked.add(engine::bind(*this, &StatsExamine::chooseTaskBtn, static_cast<int>(index)));
-        buttons_.push_back(button);
+        buttons_.emplace_back(button);
     }
     const bool empty = buttons_.empty();
     if (noDataMessage)

@@ -11,6 +11,7 @@
 #include "ballmaze/world/game_world.h"
 #include "core/navigation/master_manager.h"
 #include "engine/audio/audio_source.h"
+#include "engine/graphics/canvas.h"
 #include "engine/graphics/environment.h"
 #include "engine/graphics/mesh_view.h"
 #include "engine/graphics/model.h"
@@ -91,6 +92,17 @@ Object& mazeButton(Object& parent, std::string name, std::string label, engine::
     button.object().add<engine::PointerEvents>();
     button.object().add<Marblo::GUIButton>();
     return button.object();
+}
+
+Object& mazeBackButton(Object& root, std::string name) {
+    return mazeButton(root, std::move(name), "Back", {kit::theme::margin, 24, 160, kit::theme::touch},
+                      kit::theme::control);
+}
+
+void makeMazeMenuCanvas(Object& root) {
+    root.setLocalScale(engine::Vec3(engine::Canvas::worldUnitsPerPoint));
+    root.add<engine::Canvas>().order = mazeMenuOrder;
+    root.add<engine::Area>().setSize(engine::screenSize);
 }
 
 void buildBallMaze(engine::Scene& scene) {

@@ -30,6 +30,19 @@ engine::GuiSkin mazeGuiSkin();
 /// A button of the game's menus, named by its object: it reports to the state on top of the stack.
 engine::Object& mazeButton(engine::Object& parent, std::string name, std::string label, engine::Place place,
                            engine::Color fill);
+/// The Back button at the top left of a menu, named by its object.
+engine::Object& mazeBackButton(engine::Object& root, std::string name);
+
+/// Where the game's menus draw among the canvases; a dialog draws above them.
+constexpr int mazeMenuOrder = 5;
+/// Makes `root` a canvas over the whole screen, in front of the world, as every menu of the game is.
+void makeMazeMenuCanvas(engine::Object& root);
+/// A menu of the game: its component on a canvas of its own.
+template <class Menu>
+Menu& mazeMenu(engine::Object& root) {
+    makeMazeMenuCanvas(root);
+    return root.add<Menu>();
+}
 
 /// The screens of the player's profile, such as a map's top times.
 std::vector<Marblo::TemplateList::MenuEntry> ballMazeProfileMenus();

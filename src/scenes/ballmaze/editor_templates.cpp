@@ -20,7 +20,6 @@ using kit::literal;
 namespace theme = kit::theme;
 namespace type = kit::type;
 
-constexpr int menuOrder = 5;
 constexpr const char* kSpareTool = "PaletteEnd";
 constexpr float paletteWidth = 232, paletteRow = theme::touch, paletteGap = 6;
 constexpr float pictureSize = 52;
@@ -51,14 +50,6 @@ constexpr PaletteLook paletteLooks[]{{"Camera", "ballmaze/tiles/camera", "Move v
                                      {"Teleport2", "ballmaze/tiles/teleport2", "Teleport 2"},
                                      {"Teleport3", "ballmaze/tiles/teleport3", "Teleport 3"},
                                      {"Breakable", "ballmaze/tiles/breakable", "Crumbling"}};
-
-template <class Holder>
-Holder& menuRoot(Object& root) {
-    root.setLocalScale(engine::Vec3(engine::Canvas::worldUnitsPerPoint));
-    root.add<engine::Canvas>().order = menuOrder;
-    root.add<engine::Area>().setSize(engine::screenSize);
-    return root.add<Holder>();
-}
 
 /// Makes an object of the palette a button that reports its id to the editor.
 Marblo::GUIEditorButton& editorButton(Object& button) {
@@ -173,7 +164,7 @@ public:
 engine::Template editorMenu() {
     return {
         "EditorMenu", [](Object& root) {
-            auto& menu = menuRoot<Marblo::EditorGUI>(root);
+            auto& menu = mazeMenu<Marblo::EditorGUI>(root);
             root.add<EditorGrid>();
             // The blockers come first, so that the panels' own buttons lie over them.
             const Place palette{theme::margin, 104, paletteWidth + 32, 584};
@@ -226,7 +217,7 @@ engine::Template editorMenu() {
 
 engine::Template saveMapMenu() {
     return {"SaveMapMenu", [](Object& root) {
-                auto& menu = menuRoot<Marblo::SaveMapGUI>(root);
+                auto& menu = mazeMenu<Marblo::SaveMapGUI>(root);
                 kit::box(root, theme::scrim, kit::inside(root));
                 Object& card = kit::card(root, kit::middle(root, 720, 344));
                 kit::text(card, literal("Save map"), type::heading, {32, 24, 656, 44});
@@ -244,7 +235,7 @@ engine::Template saveMapMenu() {
 
 std::vector<Marblo::TemplateList::MenuEntry> ballMazeEditorMenus() {
     std::vector<Marblo::TemplateList::MenuEntry> menus;
-    for (engine::Template made : {editorMenu(), saveMapMenu()})
+    for (const engine::Template& made : {editorMenu(), saveMapMenu()})
         menus.push_back({made.name, made});
     return menus;
 }

@@ -26,22 +26,8 @@ using kit::literal;
 namespace theme = kit::theme;
 namespace type = kit::type;
 
-constexpr int menuOrder = 5;
 constexpr float buttonWidth = 320;
 constexpr float rowHeight = 72;
-
-/// Makes the spawned object a canvas over the whole screen, in front of the world.
-template <class Holder>
-Holder& menuRoot(Object& root) {
-    root.setLocalScale(engine::Vec3(engine::Canvas::worldUnitsPerPoint));
-    root.add<engine::Canvas>().order = menuOrder;
-    root.add<engine::Area>().setSize(engine::screenSize);
-    return root.add<Holder>();
-}
-
-Object& backButton(Object& root, std::string name) {
-    return mazeButton(root, std::move(name), "Back", {theme::margin, 24, 160, theme::touch}, theme::control);
-}
 
 /// A dialog card in the middle of a dimmed screen.
 Object& dialogCard(Object& root, float width, float height) {
@@ -52,8 +38,8 @@ Object& dialogCard(Object& root, float width, float height) {
 engine::Template mainMenu() {
     return {
         "MainMenu", [](Object& root) {
-            auto& menu = menuRoot<Marblo::MainMenuGUI>(root);
-            menu.ExitButton = backButton(root, "ExitButton");
+            auto& menu = mazeMenu<Marblo::MainMenuGUI>(root);
+            menu.ExitButton = mazeBackButton(root, "ExitButton");
             Object& hero = kit::card(root, {theme::margin, 120, 560, 440});
             kit::picture(hero, "ballmaze/logo", {40, 32, 480, 220});
             kit::text(hero, literal("Rollwright"), type::title.sized(56), {40, 262, 480, 72});
@@ -81,8 +67,8 @@ engine::Template mainMenu() {
 engine::Template levelSelectMenu() {
     return {
         "LevelSelectMenu", [](Object& root) {
-            auto& menu = menuRoot<Marblo::LevelSelectGUI>(root);
-            menu.CancelButton = backButton(root, "CancelButton");
+            auto& menu = mazeMenu<Marblo::LevelSelectGUI>(root);
+            menu.CancelButton = mazeBackButton(root, "CancelButton");
             Object& side = kit::card(root, {theme::margin, 104, 400, 584});
             menu.SelectionText = kit::text(side, literal(""), type::heading, {32, 16, 336, 44});
             menu.Panel = kit::column(side, {32, 72, 336, 5 * 64 + 4 * 8}, 8);
@@ -126,8 +112,8 @@ public:
 
 engine::Template floatingButton() {
     return {"FloatingButton", [](Object& root) {
-                auto& menu = menuRoot<Marblo::FloatingButtonGUI>(root);
-                menu.FloatingButton = backButton(root, "FloatingButton");
+                auto& menu = mazeMenu<Marblo::FloatingButtonGUI>(root);
+                menu.FloatingButton = mazeBackButton(root, "FloatingButton");
                 menu.ReplayButton =
                     mazeButton(root, "ReplayButton", "Show", {theme::margin, 100, 160, theme::touch}, theme::control);
                 menu.ReplayButtonText = menu.ReplayButton->getInChildren<engine::Text>();
@@ -143,7 +129,7 @@ engine::Template floatingButton() {
 
 engine::Template finishedMenu() {
     return {"LevelFinishedMenu", [](Object& root) {
-                auto& menu = menuRoot<Marblo::LevelFinishedGUI>(root);
+                auto& menu = mazeMenu<Marblo::LevelFinishedGUI>(root);
                 Object& card = dialogCard(root, 560, 520);
                 kit::picture(card, "ballmaze/trophy", {200, 24, 160, 120});
                 kit::text(card, literal("Goal reached!"), type::title.centred(), {32, 148, 496, 52});
@@ -174,8 +160,8 @@ Object& volumeRow(Object& card, const char* title, float top) {
 engine::Template settingsMenu() {
     return {
         "SettingsMenu", [](Object& root) {
-            auto& menu = menuRoot<Marblo::SettingsGUI>(root);
-            menu.MainButton = backButton(root, "MainButton");
+            auto& menu = mazeMenu<Marblo::SettingsGUI>(root);
+            menu.MainButton = mazeBackButton(root, "MainButton");
             Object& card = kit::card(root, {theme::margin, 112, 1216, 400});
             kit::text(card, literal("Settings"), type::heading, {32, 20, 600, 44});
             kit::text(card, literal("The more steps are lit, the louder it plays."), type::note, {400, 22, 780, 40});
@@ -203,7 +189,7 @@ engine::Template settingsMenu() {
 
 engine::Template selfDestructMenu() {
     return {"SelfDestructMenu", [](Object& root) {
-                auto& menu = menuRoot<Marblo::SelfDestructMenuGUI>(root);
+                auto& menu = mazeMenu<Marblo::SelfDestructMenuGUI>(root);
                 Object& card = dialogCard(root, 520, 400);
                 kit::text(card, literal("Self-destruct"), type::title.centred(), {32, 24, 456, 52});
                 menu.ClicksRemainingText =
@@ -216,7 +202,7 @@ engine::Template selfDestructMenu() {
 
 engine::Template meltdownMenu() {
     return {"MeltdownMenu", [](Object& root) {
-                auto& menu = menuRoot<Marblo::MeltdownMenuGUI>(root);
+                auto& menu = mazeMenu<Marblo::MeltdownMenuGUI>(root);
                 Object& panel = kit::box(root, theme::danger, kit::inside(root)).object();
                 auto& fade = panel.add<Marblo::MenuMeltdownAnim>();
                 menu.MenuPanel = fade;
@@ -229,7 +215,7 @@ engine::Template meltdownMenu() {
 
 engine::Template licenseDialog() {
     return {"LicenseDialog", [](Object& root) {
-                auto& menu = menuRoot<Marblo::LongTextDialogGUI>(root);
+                auto& menu = mazeMenu<Marblo::LongTextDialogGUI>(root);
                 Object& card = dialogCard(root, 1000, 640);
                 Object& badge = kit::picture(card, "ballmaze/marble", {32, 24, 56, 56}).object();
                 badge.name = "HiddenButton";
@@ -254,8 +240,8 @@ engine::Template licenseDialog() {
 
 engine::Template basicDialog() {
     return {"BasicDialog", [](Object& root) {
-                auto& menu = menuRoot<Marblo::BasicDialogGUI>(root);
-                root.require<engine::Canvas>().order = menuOrder + 2;
+                auto& menu = mazeMenu<Marblo::BasicDialogGUI>(root);
+                root.require<engine::Canvas>().order = mazeMenuOrder + 2;
                 Object& card = dialogCard(root, 720, 360);
                 menu.DialogText = kit::text(card, literal(""), type::body.centred(), {32, 32, 656, 200});
                 menu.OkayButton = mazeButton(card, "OkayButton", "OK", {216, 264, 288, theme::touch}, theme::accent);
@@ -264,8 +250,8 @@ engine::Template basicDialog() {
 
 engine::Template confirmationDialog() {
     return {"ConfirmationDialog", [](Object& root) {
-                auto& menu = menuRoot<Marblo::ConfirmationDialogGUI>(root);
-                root.require<engine::Canvas>().order = menuOrder + 2;
+                auto& menu = mazeMenu<Marblo::ConfirmationDialogGUI>(root);
+                root.require<engine::Canvas>().order = mazeMenuOrder + 2;
                 Object& card = dialogCard(root, 720, 360);
                 menu.DialogTitle = kit::text(card, literal(""), type::heading, {32, 32, 656, 44});
                 menu.DialogText = kit::text(card, literal(""), type::body, {32, 88, 656, 140});
@@ -301,7 +287,7 @@ private:
 
 engine::Template singleLabel(const char* name) {
     return {name, [](Object& root) {
-                auto& menu = menuRoot<Marblo::SingleLabelGUI>(root);
+                auto& menu = mazeMenu<Marblo::SingleLabelGUI>(root);
                 Object& card = dialogCard(root, WaitSpinner::width, WaitSpinner::height);
                 auto& spin = card.add<WaitSpinner>();
                 Object& ring = kit::spinner(card, WaitSpinner::withWords);
@@ -317,7 +303,7 @@ engine::Template singleLabel(const char* name) {
 
 engine::Template controllerHelp() {
     return {"ControllerHelp", [](Object& root) {
-                auto& menu = menuRoot<Marblo::ControllerHelpGUI>(root);
+                auto& menu = mazeMenu<Marblo::ControllerHelpGUI>(root);
                 Object& card = dialogCard(root, 640, 360);
                 menu.Image = kit::picture(card, "ballmaze/marble", {256, 32, 128, 128}).object();
                 menu.Text = kit::text(card, literal("Hold the controller flat to begin."), type::heading.centred(),
@@ -343,11 +329,12 @@ void PlayClock::onUpdate() {
 
 std::vector<Marblo::TemplateList::MenuEntry> ballMazeMenus() {
     std::vector<Marblo::TemplateList::MenuEntry> menus;
-    for (engine::Template made : {mainMenu(), levelSelectMenu(), levelButton(), floatingButton(), finishedMenu(),
-                                  settingsMenu(), selfDestructMenu(), meltdownMenu(), licenseDialog(), basicDialog(),
-                                  confirmationDialog(), singleLabel("SingleLabelMenu"), controllerHelp()})
+    for (const engine::Template& made :
+         {mainMenu(), levelSelectMenu(), levelButton(), floatingButton(), finishedMenu(), settingsMenu(),
+          selfDestructMenu(), meltdownMenu(), licenseDialog(), basicDialog(), confirmationDialog(),
+          singleLabel("SingleLabelMenu"), controllerHelp()})
         menus.push_back({made.name, made});
-    for (engine::Template made : ballMazeSignInMenus())
+    for (const engine::Template& made : ballMazeSignInMenus())
         menus.push_back({made.name, made});
     return menus;
 }

@@ -11,20 +11,10 @@ using kit::literal;
 namespace theme = kit::theme;
 namespace type = kit::type;
 
-constexpr int menuOrder = 5;
 constexpr float tabWidth = 340;
 constexpr float timesWidth = 220;
 /// Read from a metre away, while standing on the board.
 constexpr kit::Type listType = type::body.sized(30);
-
-/// A canvas over the whole screen, in front of the world, as every menu of the game is.
-template <class Holder>
-Holder& menuRoot(Object& root) {
-    root.setLocalScale(engine::Vec3(engine::Canvas::worldUnitsPerPoint));
-    root.add<engine::Canvas>().order = menuOrder;
-    root.add<engine::Area>().setSize(engine::screenSize);
-    return root.add<Holder>();
-}
 
 /// A tab of the time frames; the one shown is filled, the other outlined.
 engine::Handle<engine::Text> tab(Object& parent, engine::Handle<Object>& button, std::string name, std::string label,
@@ -37,7 +27,7 @@ engine::Handle<engine::Text> tab(Object& parent, engine::Handle<Object>& button,
 engine::Template topTimesMenu() {
     return {
         "TopTimesMenu", [](Object& root) {
-            auto& menu = menuRoot<Marblo::TopTimesGUI>(root);
+            auto& menu = mazeMenu<Marblo::TopTimesGUI>(root);
             menu.BackButton =
                 mazeButton(root, "BackButton", "Back", {theme::margin, 24, 160, theme::touch}, theme::control);
 

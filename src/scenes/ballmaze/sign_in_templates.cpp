@@ -17,25 +17,12 @@ namespace theme = kit::theme;
 namespace type = kit::type;
 
 /// Over the world, under the game's dialogs, like the other menus.
-constexpr int menuOrder = 5;
 constexpr float sideWidth = 320, mainHeight = 88, rowHeight = 72;
 constexpr Place heroPlace{theme::margin, 120, 560, 440};
 constexpr Place sidePlace{1280 - theme::margin - sideWidth, 120, sideWidth, 560};
 /// A form sits high, so that an on-screen keyboard leaves its fields in view.
 constexpr float formWidth = 800, formTop = 112, inset = 32, fieldWidth = formWidth - 2 * inset;
 constexpr float fieldPitch = theme::touch + theme::gap, firstField = 120;
-
-template <class Holder>
-Holder& menuRoot(Object& root) {
-    root.setLocalScale(engine::Vec3(engine::Canvas::worldUnitsPerPoint));
-    root.add<engine::Canvas>().order = menuOrder;
-    root.add<engine::Area>().setSize(engine::screenSize);
-    return root.add<Holder>();
-}
-
-Object& backButton(Object& root, std::string name) {
-    return mazeButton(root, std::move(name), "Back", {theme::margin, 24, 160, theme::touch}, theme::control);
-}
 
 Object& sideButton(Object& column, std::string name, std::string label, engine::Color fill, float height = rowHeight) {
     return mazeButton(column, std::move(name), std::move(label), {.height = height}, fill);
@@ -93,8 +80,8 @@ Object& hero(Object& root, const char* picture) {
 
 engine::Template chooseSignInMenu() {
     return {"ChooseSignInMenu", [](Object& root) {
-                auto& menu = menuRoot<Marblo::ChooseSignInGUI>(root);
-                menu.DontSignIn = backButton(root, "DontSignIn");
+                auto& menu = mazeMenu<Marblo::ChooseSignInGUI>(root);
+                menu.DontSignIn = mazeBackButton(root, "DontSignIn");
                 Object& card = hero(root, "ballmaze/account");
                 kit::text(card, literal("Sign in"), type::title.sized(56), {40, 262, 480, 72});
                 kit::text(card,
@@ -111,8 +98,8 @@ engine::Template chooseSignInMenu() {
 
 engine::Template signInMenu() {
     return {"SignInMenu", [](Object& root) {
-                auto& menu = menuRoot<Marblo::SignInGUI>(root);
-                menu.CancelButton = backButton(root, "CancelButton");
+                auto& menu = mazeMenu<Marblo::SignInGUI>(root);
+                menu.CancelButton = mazeBackButton(root, "CancelButton");
                 Object& card = formCard(root, "Sign in with e-mail", "The address and password of your account.", 2);
                 menu.Email = field(card, "Email", "E-mail address", 0, TextKind::Email);
                 menu.Password = field(card, "Password", "Password", 1, TextKind::Password);
@@ -126,8 +113,8 @@ engine::Template signInMenu() {
 
 engine::Template newAccountMenu() {
     return {"NewAccountMenu", [](Object& root) {
-                auto& menu = menuRoot<Marblo::CreateAccountGUI>(root);
-                menu.CancelButton = backButton(root, "CancelButton");
+                auto& menu = mazeMenu<Marblo::CreateAccountGUI>(root);
+                menu.CancelButton = mazeBackButton(root, "CancelButton");
                 Object& card =
                     formCard(root, "New account", "Your name shows with your maps; you may leave it out.", 3);
                 menu.DisplayName = field(card, "DisplayName", "Your name (optional)", 0, TextKind::Plain);
@@ -141,8 +128,8 @@ engine::Template newAccountMenu() {
 
 engine::Template passwordResetMenu() {
     return {"PasswordResetMenu", [](Object& root) {
-                auto& menu = menuRoot<Marblo::PasswordResetGUI>(root);
-                menu.CancelButton = backButton(root, "CancelButton");
+                auto& menu = mazeMenu<Marblo::PasswordResetGUI>(root);
+                menu.CancelButton = mazeBackButton(root, "CancelButton");
                 Object& card = formCard(root, "Forgot your password?",
                                         "We send a link to this address, with which you choose a new one.", 1);
                 menu.Email = field(card, "Email", "E-mail address", 0, TextKind::Email);
@@ -154,8 +141,8 @@ engine::Template passwordResetMenu() {
 
 engine::Template addEmailMenu() {
     return {"AddEmailMenu", [](Object& root) {
-                auto& menu = menuRoot<Marblo::AddEmailGUI>(root);
-                menu.CancelButton = backButton(root, "CancelButton");
+                auto& menu = mazeMenu<Marblo::AddEmailGUI>(root);
+                menu.CancelButton = mazeBackButton(root, "CancelButton");
                 Object& card =
                     formCard(root, "Add an e-mail address",
                              "Your guest account keeps its maps, and you sign in with these from now on.", 2);
@@ -169,8 +156,8 @@ engine::Template addEmailMenu() {
 
 engine::Template manageAccountMenu() {
     return {"ManageAccountMenu", [](Object& root) {
-                auto& menu = menuRoot<Marblo::ManageAccountGUI>(root);
-                menu.MainButton = backButton(root, "MainButton");
+                auto& menu = mazeMenu<Marblo::ManageAccountGUI>(root);
+                menu.MainButton = mazeBackButton(root, "MainButton");
                 Object& card = hero(root, "ballmaze/account");
                 kit::text(card, literal("Your account"), type::title, {40, 262, 480, 52});
                 menu.SignedIntoEmailText = kit::text(card, literal("Signed in as"), type::note, {40, 318, 480, 32});

@@ -79,7 +79,7 @@ engine::AudioSource& sound(Object& tile, engine::AudioClip clip) {
     return source;
 }
 
-Template burst(const char* name, std::vector<Color> palette, int count, float speed, engine::AudioClip clip) {
+Template burst(const char* name, std::vector<Color> palette, int count, float speed, const engine::AudioClip& clip) {
     return {name, [palette = std::move(palette), count, speed, clip](Object& effect) {
                 if (clip) {
                     auto& source = effect.add<engine::AudioSource>();

@@ -13,6 +13,9 @@ namespace scenes::ballmaze {
 
 /// The floor's sandstone.
 inline constexpr engine::Color stone = engine::Color::hex(0xE8D9B8);
+/// Colours that the tiles and the ball share.
+inline constexpr engine::Color startBlue = engine::Color::hex(0x60A5FA), gold = engine::Color::hex(0xFBBF24),
+                               white = engine::Color::hex(0xF8FAFC), springRed = engine::Color::hex(0xFB7185);
 
 /// A slab that plain boxes and one face on top keep within what a software driver draws in time.
 engine::Model slabModel(engine::Color colour = stone);
@@ -27,6 +30,10 @@ engine::Collider3D& sensor(engine::Object& tile, engine::Vec3 size = {0.9f, 0.5f
 engine::AudioSource& sound(engine::Object& tile, engine::AudioClip clip);
 /// A short shower of particles, with a sound, that goes when the map is reset.
 engine::Template burst(const char* name, std::vector<engine::Color> palette, int count, float speed,
-                       engine::AudioClip clip = {});
+                       const engine::AudioClip& clip = {});
+
+/// The ball that the player steers, and the ghost of a run that is replayed.
+engine::Template playerBall();
+engine::Template ghostBall();
 
 } // namespace scenes::ballmaze

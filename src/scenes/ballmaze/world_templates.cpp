@@ -1,6 +1,5 @@
 #include "ballmaze/ball/player_controller.h"
 #include "ballmaze/ball/start_position.h"
-#include "ballmaze/replay/replay_animator.h"
 #include "ballmaze/shell/common_data.h"
 #include "ballmaze/shell/main_game.h"
 #include "ballmaze/shell/template_list.h"
@@ -33,11 +32,10 @@ using Entry = Marblo::TemplateList::TemplateEntry;
 namespace poses = engine::poses;
 using namespace ballmaze;
 
-constexpr Color hedge = Color::hex(0x4A9A82), startBlue = Color::hex(0x60A5FA), gold = Color::hex(0xFBBF24),
-                white = Color::hex(0xF8FAFC), arrow = Color::hex(0xF97316), sand = Color::hex(0xE9C46A),
-                sandDark = Color::hex(0xC99A3E), springRed = Color::hex(0xFB7185), metal = Color::hex(0xB8C2CC),
-                metalDark = Color::hex(0x6B7785), mineBody = Color::hex(0x374151), switchPurple = Color::hex(0xA78BFA),
-                crack = Color::hex(0x8C6A4F), crackTile = Color::hex(0xD9B48F);
+constexpr Color hedge = Color::hex(0x4A9A82), arrow = Color::hex(0xF97316), sand = Color::hex(0xE9C46A),
+                sandDark = Color::hex(0xC99A3E), metal = Color::hex(0xB8C2CC), metalDark = Color::hex(0x6B7785),
+                mineBody = Color::hex(0x374151), switchPurple = Color::hex(0xA78BFA), crack = Color::hex(0x8C6A4F),
+                crackTile = Color::hex(0xD9B48F);
 constexpr Color teleportColours[]{Color::hex(0x22D3EE), Color::hex(0xE879F9), Color::hex(0xA3E635)};
 
 // ---- Walls: a rail through the cell towards each neighbouring wall.
@@ -332,83 +330,11 @@ Template breakable() {
             }};
 }
 
-// ---- The ball.
-
-/// Keeps the ball's shadow on the ground below it while the ball rolls.
-class LevelShadow : public engine::Component {
-public:
-    engine::Handle<Object> shadow;
-    void onLateUpdate() override {
-        if (!shadow)
-            return;
-        shadow->setPosition(object().position() - Vec3(0, 0.49f, 0));
-        shadow->setRotation({});
-    }
-};
-
-/// A red burst and a cry whenever the ball loses a hit point.
-class HurtFlash : public engine::Component {
-public:
-    Template flash;
-    void onLateUpdate() override {
-        const int points = object().require<Marblo::PlayerController>().HitPoints;
-        if (points < shown_)
-            engine::spawn(flash, object().position());
-        shown_ = points;
-    }
-
-private:
-    int shown_ = Marblo::PlayerController::kInitialHitPoints;
-};
-
-const SharedMesh& marble(int look, Color body, Color band) {
-    static std::map<int, SharedMesh> meshes;
-    SharedMesh& mesh = meshes[look];
-    if (!mesh)
-        mesh = Model()
-                   .sides(16)
-                   .smooth()
-                   .sphere(0.5f, body)
-                   .torus(0.485f, 0.04f, band, {{}, {90, 0, 0}})
-                   .torus(0.485f, 0.04f, band, {{}, {0, 0, 90}})
-                   .sphere(0.08f, white, {0, 0.45f, 0});
-    return mesh;
-}
-
-Template player() {
-    return {"Player", [](Object& ball) {
-                ball.add<engine::Collider3D>(engine::shapes::Sphere{0.5f}).friction = 0.8f;
-                auto& body = ball.add<engine::Body3D>();
-                body.mass = 1;
-                body.drag = 0.1f;
-                body.angularDrag = 0.3f;
-                ball.add<Marblo::AdjustableDrag>();
-                auto& controller = ball.add<Marblo::PlayerController>();
-                controller.OnFallSpawn = burst("FallPoof", {gold, white}, 30, 3, "ballmaze/fall");
-                ball.createChild("Marble").add<engine::MeshView>(marble(0, gold, Color::hex(0x1E3A5F)));
-                Object& shadow = ball.createChild("ShadowHolder");
-                engine::addBlobShadow(shadow, 0.5f);
-                ball.add<LevelShadow>().shadow = shadow;
-                ball.add<HurtFlash>().flash = burst("Hurt", {springRed, white}, 24, 4, "ballmaze/ouch");
-                auto& knock = ball.add<Marblo::AudioOnCollision>();
-                knock.AudioClips = {"ballmaze/bump"};
-                knock.MinImpulseMagnitude = 1.5f;
-            }};
-}
-
-Template ghost() {
-    return {"ReplayPlayer", [](Object& ball) {
-                ball.add<engine::MeshView>(marble(1, white, startBlue)).tint = Color{1, 1, 1, 0.45f};
-                ball.add<Marblo::DestroyOnReset>();
-                ball.add<Marblo::ReplayAnimator>().shouldLoop = false; // Once through, then the button shows again.
-            }};
-}
-
 } // namespace
 
 std::vector<Entry> ballMazeTiles() {
     std::vector<Entry> rows;
-    const auto add = [&rows](Template made, int maxCount = 0) {
+    const auto add = [&rows](const Template& made, int maxCount = 0) {
         rows.push_back({made.name, made, {}, true, maxCount});
     };
     add({"Floor", [](Object& tile) { floorPart(tile); }});
@@ -425,8 +351,8 @@ std::vector<Entry> ballMazeTiles() {
     for (int key = 1; key <= 3; ++key)
         add(teleport(key));
     add(breakable());
-    rows.push_back({"Player", player(), {}, false, 0});
-    rows.push_back({"ReplayPlayer", ghost(), {}, false, 0});
+    rows.push_back({"Player", playerBall(), {}, false, 0});
+    rows.push_back({"ReplayPlayer", ghostBall(), {}, false, 0});
     rows.push_back({"ArrowButton", {}, {}, false, 0});
     return rows;
 }

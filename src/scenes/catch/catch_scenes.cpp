@@ -15,9 +15,9 @@ namespace type = kit::type;
 constexpr engine::Color meadow = engine::Color::hex(0x1F6F4A);
 
 struct Difficulty {
-    const char* stored; ///< What the game reads, in every language.
+    const char* stored = ""; ///< What the game reads, in every language.
     kit::Words title, note;
-    float pictureSize;
+    float pictureSize = 0;
 };
 
 void buildCatchMenu(engine::Scene& scene) {

@@ -66,8 +66,13 @@ core::HideShowGO& addGraph(Object& card, const Period& period, Dashboard::Graph&
 core::HideShowGO& addPeriod(Object& card, core::RadioButtonsList& tabs, const Period& period, Dashboard::Graph& graph) {
     core::HideShowGO& elements = addGraph(card, period, graph);
     const auto showChosen = [card = engine::Handle(card), chosen = engine::Handle(elements)] {
-        for (core::HideShowGO* each : card->getAllInChildren<core::HideShowGO>())
-            each->hideShowElements(each == chosen.get());
+        // The chosen graph's elements live on the card, so the two go together.
+        Object* shown = card.get();
+        const core::HideShowGO* picked = chosen.get();
+        if (!shown || !picked)
+            return;
+        for (core::HideShowGO* each : shown->getAllInChildren<core::HideShowGO>())
+            each->hideShowElements(each == picked);
     };
     kit::radioButton(tabs.object(), tabs, period.tab, static_cast<int>(tabs.rbtns.size()), showChosen);
     return elements;

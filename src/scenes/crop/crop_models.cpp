@@ -1,6 +1,7 @@
 #include "scenes/crop/crop_models.h"
 
 #include "engine/graphics/model.h"
+#include <cmath>
 
 namespace scenes::crop::models {
 namespace {
@@ -15,7 +16,7 @@ constexpr Color soil = Color::hex(0xB98552), soilDark = Color::hex(0x9C6B3E), pa
 constexpr Color straw = Color::hex(0xE9B949), strawDark = Color::hex(0xC98F2E), ear = Color::hex(0xF6D36B);
 constexpr Color stalk = Color::hex(0x3E9B4F), leaf = Color::hex(0x57B560), cob = Color::hex(0xF5C842);
 constexpr Color husk = Color::hex(0xA8D46F);
-constexpr Color stone = Color::hex(0x97A3AE), stoneLight = Color::hex(0xB5BFC8), moss = Color::hex(0x6FA35A);
+constexpr Color stone = Color::hex(0x97A3AE), moss = Color::hex(0x6FA35A);
 constexpr Color wood = Color::hex(0xA0643A), woodDark = Color::hex(0x744526), hay = Color::hex(0xEBC862);
 constexpr Color barnRed = Color::hex(0xC8453B), roof = Color::hex(0x7A2E2A), trim = Color::hex(0xF4EFE6);
 constexpr Color wool = Color::hex(0xF4F1EA), face = Color::hex(0x3B3633);
@@ -88,8 +89,10 @@ Model tree(float height, std::uint32_t seed) {
 Model fence(float length) {
     constexpr float postStep = 2.5f;
     Model model;
-    for (float z = -length / 2; z <= length / 2; z += postStep)
-        model.box({0.14f, 0.9f, 0.14f}, palette::wood, {0, 0.45f, z});
+    // Counted in whole posts, so that no rounding adds or drops the last one.
+    const int posts = static_cast<int>(std::floor(length / postStep)) + 1;
+    for (int post = 0; post < posts; ++post)
+        model.box({0.14f, 0.9f, 0.14f}, palette::wood, {0, 0.45f, -length / 2 + static_cast<float>(post) * postStep});
     model.box({0.06f, 0.1f, length}, palette::wood, {0, 0.7f, 0});
     return model.box({0.06f, 0.1f, length}, palette::wood, {0, 0.38f, 0});
 }
@@ -161,7 +164,7 @@ const engine::SharedMesh& meadow() {
 const engine::SharedMesh& hills() {
     static const engine::SharedMesh mesh = [] {
         struct Hill {
-            float x, z, radius, height;
+            float x = 0, z = 0, radius = 0, height = 0;
             Color color;
         };
         static constexpr Hill range[]{{-120, 260, 90, 40, palette::hillFar}, {20, 290, 120, 55, palette::hillFar},

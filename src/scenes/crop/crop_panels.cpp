@@ -35,7 +35,7 @@ struct SliderRow {
     Object& knobLabel;
 };
 
-SliderRow sliderRow(Object& parent, std::string name, TextMarker::Type title, float minimum, float maximum,
+SliderRow sliderRow(Object& parent, const std::string& name, TextMarker::Type title, float minimum, float maximum,
                     TextMarker::Type low, TextMarker::Type high) {
     constexpr float titleWidth = 150, endWidth = 84, sliderX = titleWidth + endWidth + 8, trackY = 44;
     Object& row = kit::holder(parent, name + "Row", {.height = rowHeight});

@@ -1,5 +1,7 @@
 #include "scenes/crop/crop_world.h"
 
+#include <utility>
+
 #include "engine/animation/grow_in.h"
 #include "engine/animation/shake.h"
 #include "engine/audio/audio_source.h"
@@ -63,7 +65,7 @@ void rolls(Object& object, bool scenery = false) {
         object.add<DestroyOnInvisible>();
 }
 
-Template crop(std::string tag, const engine::SharedMesh& mesh, Vec3 box, std::vector<Color> chaff) {
+Template crop(const std::string& tag, const engine::SharedMesh& mesh, Vec3 box, const std::vector<Color>& chaff) {
     return {tag, [tag, mesh, box, chaff](Object& object) {
                 object.tag = tag;
                 meshChild(object, mesh, "Stalks");
@@ -79,7 +81,7 @@ Template crop(std::string tag, const engine::SharedMesh& mesh, Vec3 box, std::ve
 }
 
 Template obstacle(std::string name, const engine::SharedMesh& mesh, Vec3 box, float shadow) {
-    return {name, [mesh, box, shadow](Object& object) {
+    return {std::move(name), [mesh, box, shadow](Object& object) {
                 object.tag = tags::obstacle;
                 meshChild(object, mesh);
                 if (shadow > 0)
@@ -94,7 +96,7 @@ Template obstacle(std::string name, const engine::SharedMesh& mesh, Vec3 box, fl
 }
 
 Template scenery(std::string name, const engine::SharedMesh& mesh, float shadow = 0) {
-    return {name, [mesh, shadow](Object& object) {
+    return {std::move(name), [mesh, shadow](Object& object) {
                 meshChild(object, mesh);
                 if (shadow > 0)
                     engine::addBlobShadow(object, shadow, {0, 0.02f, 0});

@@ -34,7 +34,7 @@ std::vector<games::GamePanelInfo> atLeast(std::size_t count, const std::vector<g
     std::vector<games::GamePanelInfo> repeated;
     while (!tiles.empty() && repeated.size() < count)
         repeated.insert(repeated.end(), tiles.begin(), tiles.end());
-    std::ranges::rotate(repeated, repeated.end() - static_cast<std::ptrdiff_t>(repeated.size() / 2));
+    std::rotate(repeated.begin(), repeated.end() - static_cast<std::ptrdiff_t>(repeated.size() / 2), repeated.end());
     return repeated;
 }
 

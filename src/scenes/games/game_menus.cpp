@@ -27,7 +27,7 @@ struct Poster {
 };
 
 /// A wide card to tap, with a square picture at its left.
-void poster(Object& parent, Poster content, kit::Action action, Place place) {
+void poster(Object& parent, const Poster& content, kit::Action action, Place place) {
     constexpr float padding = 16;
     Object& card = kit::box(parent, content.color, place, theme::cardRadius).object();
     card.name = content.title.name;

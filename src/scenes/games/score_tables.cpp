@@ -109,7 +109,7 @@ void buildCatchScores(engine::Scene& scene) {
     screen.scoresLevelArray = resultPanels(page, screen, games::EggHighScore::exit);
 }
 
-void buildTowerScores(engine::Scene& scene, std::string pointsPrefix, std::string namePrefix, kit::Action back) {
+void buildTowerScores(engine::Scene& scene, std::string pointsPrefix, std::string namePrefix, const kit::Action& back) {
     const kit::Page page = kit::page(scene, "HighScores", back);
     auto& screen = page.screen.add<games::HighScore>();
     screen.highScorePrefPoints = std::move(pointsPrefix);

@@ -12,7 +12,7 @@ namespace scenes {
 void buildCatchScores(engine::Scene& scene);
 
 /// A whole screen for the tower's result, under that pair of key prefixes.
-void buildTowerScores(engine::Scene& scene, std::string pointsPrefix, std::string namePrefix, kit::Action back);
+void buildTowerScores(engine::Scene& scene, std::string pointsPrefix, std::string namePrefix, const kit::Action& back);
 
 /// With its name dialog, whose button "SaveScore" enters the result and starts time again. Set its key prefixes.
 games::PipeHighScore& pipeScores(kit::Object& parent, kit::Place place, int ranks = 5);

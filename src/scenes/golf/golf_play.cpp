@@ -45,6 +45,8 @@ const std::array<std::string, 4> emblems{"golf/emblem_flag", "golf/emblem_tee", 
 
 std::vector<std::string> cycled(const std::array<std::string, 4>& pictures) {
     std::vector<std::string> list;
+    list.reserve(coursesWithGround);
+
     for (int level = 0; level < coursesWithGround; ++level)
         list.push_back(pictures[static_cast<std::size_t>(level) % pictures.size()]);
     return list;

@@ -1,7 +1,7 @@
 #include "core/settings/stored_setting_keys.h"
 #include "engine/services/settings.h"
 #include "scenes/gym/gym_scenes.h"
-#include "scenes/menu/option_card.h"
+#include "scenes/kit/option_card.h"
 #include "training/gym/gym_menu_manager.h"
 #include "training/gym/gym_sessions_manager.h"
 #include "training/gym/start_gym_mode_script.h"
@@ -48,7 +48,7 @@ RadioButtonsList& lengthChoice(Object& card, training::GymStartDescText& text) {
     RadioButtonsList& group = choiceRow(card, 24, "GymHowLong", StoredSettingKeys::PREF_DURATION);
     for (const int seconds : GymSessionsPresets::workoutSeconds) {
         const std::string minutes = std::to_string(seconds / 60);
-        Object& option = optionCard(group.object(), group, "Minutes" + minutes, {.width = optionWidth});
+        Object& option = kit::optionCard(group.object(), group, "Minutes" + minutes, {.width = optionWidth});
         option.require<core::RadioButton>().value = seconds;
         kit::text(option, kit::literal(minutes), type::huge.centred(), {16, 16, optionWidth - 32, 100});
         kit::text(option, "GymMinutes", type::note.centred(), {16, 116, optionWidth - 32, 40});
@@ -62,7 +62,7 @@ RadioButtonsList& levelChoice(Object& card, training::GymStartDescText& text) {
     RadioButtonsList& group = choiceRow(card, 300, "GymHowHard", StoredSettingKeys::PREF_DIFFICULTY);
     for (std::size_t level = 0; level < training::GymModeManager::DIFFICULTY_KEYNAMES.size(); ++level) {
         const char* key = training::GymModeManager::DIFFICULTY_KEYNAMES[level];
-        Object& option = optionCard(group.object(), group, key, {.width = optionWidth});
+        Object& option = kit::optionCard(group.object(), group, key, {.width = optionWidth});
         const float size = 56 - 12 * static_cast<float>(level);
         const float middle = optionWidth / 2;
         kit::box(option, levelColors[level].withAlpha(0.2f), {middle - 40, 28, 80, 80}, 40);

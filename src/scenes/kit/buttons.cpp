@@ -86,7 +86,7 @@ engine::Button& backButton(Object& screen, Action action) {
     return iconButton(screen, "Back", "back", std::move(action), {theme::margin, 24, theme::touch, theme::touch});
 }
 
-engine::Button& menuCard(Object& parent, MenuCard content, Action action, Place place) {
+engine::Button& menuCard(Object& parent, const MenuCard& content, Action action, Place place) {
     constexpr float side = 24;
     Object& object = card(parent, place);
     object.name = content.title.name;

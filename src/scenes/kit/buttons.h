@@ -27,7 +27,7 @@ struct MenuCard {
     Words subtitle;
 };
 /// A card to tap; 144 high or more.
-engine::Button& menuCard(Object& parent, MenuCard content, Action action, Place place = {});
+engine::Button& menuCard(Object& parent, const MenuCard& content, Action action, Place place = {});
 
 /// Makes any object with an area a button that clicks audibly.
 engine::Button& makeButton(Object& object, Action action);

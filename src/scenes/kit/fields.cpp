@@ -90,7 +90,7 @@ engine::Slider& slider(Object& parent, std::string name, float minimum, float ma
     return made;
 }
 
-engine::InputField& inputField(Object& parent, Words placeholder, Place place, engine::TextKind kind) {
+engine::InputField& inputField(Object& parent, const Words& placeholder, Place place, engine::TextKind kind) {
     Object& object = box(parent, theme::background, place, theme::controlRadius).object();
     object.name = placeholder.name;
     auto& frame = object.add<engine::Image>();

@@ -15,7 +15,7 @@ engine::Toggle& switchRow(Object& parent, Words words, Place place = controlPlac
 engine::Slider& slider(Object& parent, std::string name, float minimum, float maximum, Place place = controlPlace);
 
 /// Its object is named by the placeholder's key.
-engine::InputField& inputField(Object& parent, Words placeholder, Place place = controlPlace,
+engine::InputField& inputField(Object& parent, const Words& placeholder, Place place = controlPlace,
                                engine::TextKind kind = engine::TextKind::Plain);
 
 /// Opens its list in the middle of the screen, where there is room for it.

@@ -103,9 +103,8 @@ void fillUserPanel(Object& card, LoginHelper& login) {
     kit::primaryButton(card, "Continue", bind(login, &LoginHelper::backToScene), {side, 172, inner, 76});
 
     Object& records = kit::row(card, {side, 280, inner, 160}, theme::smallGap);
-    const auto tile = [&](kit::MenuCard content, engine::Action action) {
-        kit::menuCard(records, std::move(content), std::move(action)).object().require<engine::Image>().color =
-            theme::control;
+    const auto tile = [&](const kit::MenuCard& content, engine::Action action) {
+        kit::menuCard(records, content, std::move(action)).object().require<engine::Image>().color = theme::control;
     };
     tile({"trend", theme::series, "Stats", "StatsNote"}, LoginHelper::stats);
     tile({"list", theme::highlight, "RawData", "RawDataNote"}, kit::open("RawData"));

@@ -1,5 +1,5 @@
+#include "scenes/kit/option_card.h"
 #include "scenes/menu/menu_tabs.h"
-#include "scenes/menu/option_card.h"
 #include "training/menus/choose_difficulty_btn.h"
 #include "training/menus/launch.h"
 
@@ -33,8 +33,8 @@ ChooseDifficultyBtn& levelCards(Object& card) {
     for (std::size_t level = 0; level < training::difficultyCount; ++level) {
         const std::string key = training::difficultyNames[level];
         const auto difficulty = static_cast<core::MasterManager::difficultyEnum>(level);
-        Object& option = optionCard(row, *chooser.buttons, key, {},
-                                    bind(chooser, &ChooseDifficultyBtn::chooseDifficulty, difficulty));
+        Object& option = kit::optionCard(row, *chooser.buttons, key, {},
+                                         bind(chooser, &ChooseDifficultyBtn::chooseDifficulty, difficulty));
         levelPicture(option, level);
         kit::text(option, key, type::title.centred(), {24, 280, cardWidth - 48, 52});
         kit::text(option, key + "LevelNote", type::note.centred().top(), {24, 338, cardWidth - 48, 84});

@@ -1,5 +1,5 @@
+#include "scenes/kit/option_card.h"
 #include "scenes/menu/menu_tabs.h"
-#include "scenes/menu/option_card.h"
 #include "scenes/results/dashboard_views.h"
 #include "training/menus/launch.h"
 
@@ -17,7 +17,7 @@ core::RadioButtonsList& kindChoice(Object& card) {
     Object& row = kit::row(card, {theme::margin, 80, 636, 208}, theme::smallGap);
     auto& group = row.add<core::RadioButtonsList>();
     for (const auto& [key, icon] : {std::pair{"Static", "icons/target"}, {"Dynamic", "icons/orbit"}}) {
-        Object& option = optionCard(row, group, key, {});
+        Object& option = kit::optionCard(row, group, key, {});
         kit::picture(option, icon, {22, 20, 64, 64}, theme::accent);
         kit::text(option, key, type::heading, {24, 92, 270, 40});
         kit::text(option, std::string(key) + "TestNote", type::small.top(), {24, 136, 270, 60});
@@ -31,7 +31,7 @@ core::RadioButtonsList& footingChoice(Object& card) {
     Object& row = kit::row(card, {theme::margin, 372, 636, 172}, theme::smallGap);
     auto& group = row.add<core::RadioButtonsList>();
     for (std::size_t footing = 0; footing < training::footingCount; ++footing) {
-        Object& option = optionCard(row, group, records::footingKeys[footing], {});
+        Object& option = kit::optionCard(row, group, records::footingKeys[footing], {});
         kit::picture(option, footingIcons[footing], {58, 24, 84, 84}, footingColors[footing]);
         kit::text(option, records::footingKeys[footing], type::label.centred(), {10, 116, 181, 40});
     }

@@ -30,9 +30,13 @@ Model stripedFloor(Color ground, Color stripe, float stripeEvery, Color bank = {
             floor.box({2.4f, 1.2f, floorLength}, bank * Color{0.8f, 0.8f, 0.8f, 1}, {side * bankFrom, 0, 0});
         }
     }
-    for (float z = -floorLength / 2 + stripeEvery / 2; z < floorLength / 2; z += stripeEvery)
+    // Counted in whole stripes, each in the middle of its stretch, so that no rounding adds or drops the last one.
+    const auto stripes = static_cast<int>(std::ceil(floorLength / stripeEvery - 0.5f));
+    for (int stripeIndex = 0; stripeIndex < stripes; ++stripeIndex) {
+        const float z = -floorLength / 2 + (static_cast<float>(stripeIndex) + 0.5f) * stripeEvery;
         for (float x : {-28.0f, 0.0f, 28.0f})
             floor.box({10, 0.1f, 1.2f}, stripe, {x + (static_cast<int>(z) % 3) * 4.0f, 0.05f, z});
+    }
     return floor;
 }
 
@@ -42,7 +46,7 @@ std::vector<Vec2> star(float outer, float inner) {
     for (int i = 0; i < 2 * tips; ++i) {
         const float angle = 3.14159265f * (0.5f + static_cast<float>(i) / tips);
         const float radius = i % 2 ? inner : outer;
-        points.push_back({radius * std::cos(angle), radius * std::sin(angle)});
+        points.emplace_back(radius * std::cos(angle), radius * std::sin(angle));
     }
     return points;
 }

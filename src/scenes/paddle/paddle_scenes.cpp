@@ -71,11 +71,11 @@ engine::shapes::Polygon arc(float inner, float outer, float degrees) {
     const float half = degrees / 2 * std::numbers::pi_v<float> / 180;
     for (int step = 0; step <= steps; ++step) {
         const float angle = -half + 2 * half * static_cast<float>(step) / steps;
-        points.push_back({outer * std::sin(angle), outer * std::cos(angle)});
+        points.emplace_back(outer * std::sin(angle), outer * std::cos(angle));
     }
     for (int step = steps; step >= 0; --step) {
         const float angle = -half + 2 * half * static_cast<float>(step) / steps;
-        points.push_back({inner * std::sin(angle), inner * std::cos(angle)});
+        points.emplace_back(inner * std::sin(angle), inner * std::cos(angle));
     }
     return {points};
 }

@@ -26,7 +26,7 @@ struct CraftParts {
     Object& ufo;
 };
 
-CraftParts parts(engine::Scene& scene, std::string name, engine::Color hull, float startAngle) {
+CraftParts parts(engine::Scene& scene, const std::string& name, engine::Color hull, float startAngle) {
     Object& root = scene.create(name);
     Object& holder = root.createChild("Rotater");
     Object& offset = holder.createChild("Seat");

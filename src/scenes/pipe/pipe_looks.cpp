@@ -18,7 +18,7 @@ constexpr int quadsAround = 12;
 constexpr float ringLength = 1.1f;
 constexpr float itemHeight = 0.42f;
 
-const Color rock = Color::hex(0x4B5A70), rockTop = Color::hex(0x8696AD);
+const Color rock = Color::hex(0x4B5A70);
 const Color warning = Color::hex(0xFB7185), warningDark = Color::hex(0xB8374F);
 const Color gold = Color::hex(0xFBBF24), goldDark = Color::hex(0xD97706);
 const Color white = Color::hex(0xF3F7FB);

@@ -1,7 +1,7 @@
 #include "scenes/protocols/protocols_screen.h"
 
 #include "core/texts/text.h"
-#include "scenes/menu/option_card.h"
+#include "scenes/kit/option_card.h"
 #include "scenes/results/dashboard_views.h"
 #include "scenes/training/posture_figure.h"
 #include "training/menus/custom_thumb.h"
@@ -73,7 +73,7 @@ Object& subMenu(Object& body, const std::vector<ProtocolTaskList>& protocols, Pr
     auto& group = list.add<core::RadioButtonsList>();
     for (const ProtocolTaskList& protocol : protocols) {
         const std::string& name = protocol.descriptionKeys.front();
-        Object& option = optionCard(list, group, name, {}, bind(chosen, &ProtocolBtn::setProtocol, protocol));
+        Object& option = kit::optionCard(list, group, name, {}, bind(chosen, &ProtocolBtn::setProtocol, protocol));
         kit::text(option, name, type::label, {24, 28, listWidth - 72, 56});
         const std::string summary =
             core::text("ProtocolSummary", core::text(protocol.levelKey), protocol.tasklList.size());
@@ -86,6 +86,7 @@ Object& subMenu(Object& body, const std::vector<ProtocolTaskList>& protocols, Pr
 
 void areaChoice(Object& body, training::NeuroOrtoProtocolSceneMenu& menu) {
     std::vector<std::string> names;
+    names.reserve(std::size(training::protocolAreaNames));
     for (const char* area : training::protocolAreaNames)
         names.push_back(core::text(area));
     auto& choice = kit::dropdown(body, "ProtocolArea", std::move(names), {0, 0, listWidth, theme::touch});

@@ -16,15 +16,15 @@ namespace theme = kit::theme;
 /// On paper the cards turn white, their words, numbers and the route black, and their tracks and axes grey, so that
 /// both the route and the graph read in print. Coloured parts, such as the target and the bars, keep their colours.
 void sortForPrint(GetReadyForPrint& print, Object& card) {
-    print.toWhiteImages.push_back(card);
+    print.toWhiteImages.emplace_back(card);
     for (Object* object : card.hierarchy(engine::Search::Everything)) {
         if (object == &card)
             continue;
         if (object->get<engine::Text>() || object->get<records::RouteLine>() || object->get<records::ScoreBars>())
-            print.toBlackImages.push_back(*object);
+            print.toBlackImages.emplace_back(*object);
         else if (const auto* image = object->get<engine::Image>();
                  image && (image->color == theme::control || image->color == theme::line))
-            print.toGrayImages.push_back(*object);
+            print.toGrayImages.emplace_back(*object);
     }
 }
 

@@ -43,7 +43,7 @@ records::TestTrainingGraphDraw& graphView(Object& card) {
         // The ends stay inside the part of the strip that reports cut out.
         const kit::Type label = i == intervals ? type::small.right() : type::small.centred();
         const float left = i == 0 ? x - 20 : i == intervals ? x - 56 : x - 32;
-        draw.timeLabels.push_back(kit::text(card, {}, label, {left, 140, 64, 28}));
+        draw.timeLabels.emplace_back(kit::text(card, {}, label, {left, 140, 64, 28}));
     }
     kit::box(card, theme::line, {plot.x, plot.y + plot.height / 2 - 1, plot.width, 2});
     draw.graph = kit::holder(card, "Graph", plot).add<records::LineGraph>();
@@ -56,7 +56,7 @@ records::DashFootingIcon& footingIcon(Object& card) {
     for (std::size_t footing = 0; footing < training::footingCount; ++footing) {
         Object& feet = kit::picture(view, footingIcons[footing], kit::inside(view), footingColors[footing]).object();
         feet.setActive(false);
-        icon.icons.push_back(feet);
+        icon.icons.emplace_back(feet);
     }
     return icon;
 }

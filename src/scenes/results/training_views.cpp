@@ -1,3 +1,4 @@
+#include "records/charts/percent_text.h"
 #include "records/charts/score_bars.h"
 #include "scenes/results/dashboard_views.h"
 

@@ -45,7 +45,7 @@ void deleteSettings(Admin& admin) {
 }
 
 /// Runs the step and then says that it is done.
-kit::Action announced(kit::Action step, core::Snackbar& bar, const char* key) {
+kit::Action announced(const kit::Action& step, core::Snackbar& bar, const char* key) {
     return [step, bar = Handle(bar), key] {
         step();
         bar->title->text = core::text(key);

@@ -49,7 +49,7 @@ records::StatsOneDifficultyZoom& statsZoomView(engine::Object& screen, records::
     auto& covers = root.add<CoversScreen>();
     for (Object* other : screen.children())
         if (other != &root)
-            covers.covered.push_back(*other);
+            covers.covered.emplace_back(*other);
     root.require<engine::Image>().blocksPointer = true;
     auto& zoom = root.add<records::StatsOneDifficultyZoom>();
     zoom.content = root;

@@ -20,8 +20,8 @@ public:
 
 } // namespace
 
-SlideAnimation& slidingPanel(engine::Object& parent, std::string name, engine::Place place, engine::Vec2 outPosition,
-                             std::string tag) {
+SlideAnimation& slidingPanel(engine::Object& parent, const std::string& name, engine::Place place,
+                             engine::Vec2 outPosition, std::string tag) {
     engine::Object& object = kit::holder(kit::holder(parent, name + "Slot", place), name);
     object.tag = std::move(tag);
     auto& panel = object.add<SlideAnimation>();

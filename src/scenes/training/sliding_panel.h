@@ -6,7 +6,7 @@
 namespace scenes {
 
 /// A panel at that place, out at first. It fades as it slides, and takes no touch unless it is nearly in.
-training::SlideAnimation& slidingPanel(engine::Object& parent, std::string name, engine::Place place,
+training::SlideAnimation& slidingPanel(engine::Object& parent, const std::string& name, engine::Place place,
                                        engine::Vec2 outPosition, std::string tag = {});
 
 /// A holder, as large as its parent, that fades away as the panel comes in.

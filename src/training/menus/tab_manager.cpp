@@ -17,7 +17,7 @@ void TabManager::onStart() {
     for (const auto& tab : Tabs)
         for (Object* child : tab->children())
             if (child->tag == "tabContent")
-                TabsContent.push_back(child);
+                TabsContent.emplace_back(child);
 
     ContentZeroPos = pane(startingTab).localPosition();
     outPosLeft = {-outsideOffset, ContentZeroPos.y, 0};

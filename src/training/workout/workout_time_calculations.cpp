@@ -72,7 +72,8 @@ WorkoutTimeCalculations::WorkoutTimeCalculations() {
         allWorkouts = records::SQLhelper::getAllWorkOutTimeTasks();
 }
 
-void WorkoutTimeCalculations::CreateTaskListFromCloudStore(engine::Action afterAction, engine::Action onFailure) {
+void WorkoutTimeCalculations::CreateTaskListFromCloudStore(const engine::Action& afterAction,
+                                                           const engine::Action& onFailure) {
     const auto days = accounts::MyCloudAuth().myCloudStore.GetUserLogs();
     const auto finished = std::make_shared<engine::Signal<>>();
     reading_ = finished->listen([=, this] {

@@ -25,7 +25,7 @@ public:
 
     /// Fills `allWorkouts` from the cloud's activity log. One of the actions runs in a later frame, unless this object
     /// is gone by then.
-    void CreateTaskListFromCloudStore(engine::Action afterAction, engine::Action onFailure = {});
+    void CreateTaskListFromCloudStore(const engine::Action& afterAction, const engine::Action& onFailure = {});
 
     Duration getTotalWorkoutsTimeSpan() const;
     Duration getThisWeekWorkoutsTimeSpan() const;

@@ -7,7 +7,6 @@ namespace Marblo {
 namespace {
 
 using testing::ElementsAre;
-using testing::Pair;
 
 TEST(DBStruct, InitialisingDropsPendingChangesAndApplyingTakesTheWaitingRecord) {
     const DBStruct<UserData> unnamed;

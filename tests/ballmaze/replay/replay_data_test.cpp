@@ -12,7 +12,6 @@ namespace Marblo {
 namespace {
 
 using testing::ElementsAre;
-using testing::HasSubstr;
 using testing::StartsWith;
 
 ReplayData shortRun() {

@@ -47,7 +47,7 @@ TEST(Model, RougheningMovesCornersThatMeetTogetherAndWithinItsAmount) {
     const auto distinct = [](const Mesh& mesh) {
         std::vector<Vec3> points = mesh.positions;
         std::ranges::sort(points, [](Vec3 a, Vec3 b) { return std::tie(a.x, a.y, a.z) < std::tie(b.x, b.y, b.z); });
-        return std::ranges::unique(points).begin() - points.begin();
+        return std::unique(points.begin(), points.end()) - points.begin();
     };
     const Model plain = Model().sides(7).sphere(1, {}).box({1, 1, 1}, {}, {0, 1, 0});
     const Model rough = Model(plain).roughen(0.1f, 3);

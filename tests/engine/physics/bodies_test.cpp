@@ -99,6 +99,8 @@ TYPED_TEST(BodyTest, TheSameSceneRunsTheSameWay) {
             "Pile" + std::to_string(this->app.time.frame()));
         this->runSteps(150);
         std::vector<Vec3> places;
+        places.reserve(bodies.size());
+
         for (const Body* body : bodies)
             places.push_back(this->at(*body));
         return places;

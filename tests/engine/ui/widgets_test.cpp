@@ -166,8 +166,8 @@ TEST_F(EngineWidgets, AScrollViewClipsGlidesAfterASwipeAndStopsAtTheEnd) {
     ASSERT_GT(list.view.range(), 0);
 
     press({300, 380});
-    for (float y = 370; y >= 250; y -= 20)
-        moveTo({300, y});
+    for (int y = 370; y >= 250; y -= 20)
+        moveTo({300, static_cast<float>(y)});
     const float draggedTo = list.view.offset();
     EXPECT_NEAR(draggedTo, 130, 20) << "the rows follow the finger";
     release({300, 250});

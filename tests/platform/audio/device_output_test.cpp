@@ -31,7 +31,7 @@ protected:
 
     /// The peak of the next hundredth of a second.
     float mixBlock() {
-        std::array<float, rate / blocksPerSecond> block;
+        std::array<float, rate / blocksPerSecond> block{};
         alcRenderSamplesSOFT(loopback, block.data(), block.size());
         for (const float sample : block)
             steepestStep = std::max(steepestStep, std::abs(sample - std::exchange(lastSample, sample)));

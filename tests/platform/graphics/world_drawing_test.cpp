@@ -7,6 +7,7 @@
 #include "support/drawing_test.h"
 
 #include <QOpenGLContext>
+#include <utility>
 
 namespace {
 
@@ -67,7 +68,7 @@ TEST_F(WorldDrawing, CopiesKeepTheirOwnTintAndTheirFrontAndLightWhenMirrored) {
     create().add<Environment>().lighting = {axis::forward, {0.5f, 0.5f, 0.5f}, black, black};
     const SharedMesh shared = wall(white);
     const auto copy = [&](float x, Color tint, Vec3 scale, float turn, Material material = {}) {
-        auto& made = create("Copy", {x, 0, 0}).add<MeshView>(shared, makeMaterial(material));
+        auto& made = create("Copy", {x, 0, 0}).add<MeshView>(shared, makeMaterial(std::move(material)));
         made.tint = tint;
         made.object().setLocalScale(scale);
         made.object().rotate({0, turn, 0});

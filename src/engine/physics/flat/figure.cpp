@@ -47,6 +47,8 @@ private:
     void add(const b2Shape& shape) {
         fixture_.shape = &shape;
         body_.CreateFixture(&fixture_);
+        // The body has copied the shape, which is about to go.
+        fixture_.shape = nullptr;
     }
 
     // Filled in by hand, because `b2PolygonShape::Set` aborts on slivers.
@@ -95,6 +97,7 @@ b2Body& makeBody(b2World& world, Role role, const Pose& pose) {
 } // namespace
 
 Collider& colliderOf(b2Fixture& fixture) {
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): Box2D keeps its user data as a number; this undoes the cast above.
     return *reinterpret_cast<Collider*>(fixture.GetUserData().pointer);
 }
 

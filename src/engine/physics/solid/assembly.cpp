@@ -25,7 +25,7 @@ SolidAssembly::SolidAssembly(btDiscreteDynamicsWorld& world, std::span<const Mem
     : world_(world), substeps_(substeps), shape_(new btCompoundShape(false)) {
     build(members);
     btRigidBody::btRigidBodyConstructionInfo info(1, nullptr, &collisionShape());
-    body_.reset(new btRigidBody(info));
+    body_ = std::make_unique<btRigidBody>(info);
     body_->setUserPointer(&forms_);
     body_->setFlags(0); // No gyroscopic force, which ignores frozen axes.
     body_->setActivationState(DISABLE_DEACTIVATION);

@@ -62,6 +62,8 @@ bool keepsAxes(const glm::mat3& stretch) {
 
 } // namespace
 
+// The analyser loses track of the shapes once they are in their shared pointers, and takes them for leaks.
+// NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks)
 Form makeForm(Collider3D& collider, Role role, const glm::mat3& stretch) {
     const Vec3 offset = stretch * collider.offset;
     const Vec3 scale{glm::length(stretch[0]), glm::length(stretch[1]), glm::length(stretch[2])};
@@ -82,5 +84,6 @@ Form makeForm(Collider3D& collider, Role role, const glm::mat3& stretch) {
         centre += corner / static_cast<float>(corners.size());
     return {&collider, makeHull(corners, centre), centre};
 }
+// NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
 
 } // namespace engine::physics::solid

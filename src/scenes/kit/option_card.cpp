@@ -1,24 +1,27 @@
-#include "scenes/menu/option_card.h"
+#include "scenes/kit/option_card.h"
 
-namespace scenes {
+#include "scenes/kit/blocks.h"
+#include "scenes/kit/buttons.h"
+#include "scenes/kit/theme.h"
+
+namespace kit {
 
 using engine::Object;
-namespace theme = kit::theme;
 
-Object& optionCard(Object& parent, core::RadioButtonsList& group, std::string name, kit::Place place,
+Object& optionCard(Object& parent, core::RadioButtonsList& group, std::string name, Place place,
                    engine::Action onChosen) {
     constexpr float tickSize = 28;
-    Object& card = kit::box(parent, theme::control, place, theme::controlRadius).object();
+    Object& card = box(parent, theme::control, place, theme::controlRadius).object();
     card.name = std::move(name);
 
-    auto& outline = kit::box(card, theme::accent, {}, theme::controlRadius);
+    auto& outline = box(card, theme::accent, {}, theme::controlRadius);
     outline.area().stretch();
     outline.outline = 3;
-    auto& tick = kit::box(outline.object(), theme::accent, {}, tickSize / 2);
+    auto& tick = box(outline.object(), theme::accent, {}, tickSize / 2);
     tick.area().pin({1, 1}, {-24, -24}, {tickSize, tickSize});
-    kit::picture(tick.object(), "icons/check", kit::inside(tick.object(), 5), theme::background);
+    picture(tick.object(), "icons/check", inside(tick.object(), 5), theme::background);
 
-    auto& button = kit::makeButton(card, engine::bind(group, &core::RadioButtonsList::setAllUp));
+    auto& button = makeButton(card, engine::bind(group, &core::RadioButtonsList::setAllUp));
     auto& radio = card.add<core::RadioButton>();
     radio.value = static_cast<int>(group.rbtns.size());
     radio.pressedColor = engine::blend(theme::card, theme::accent, 0.16f);
@@ -31,4 +34,4 @@ Object& optionCard(Object& parent, core::RadioButtonsList& group, std::string na
     return card;
 }
 
-} // namespace scenes
+} // namespace kit
