@@ -26,4 +26,4 @@ fuzz_packages=(clang libclang-rt-14-dev)
 
 format_packages=(clang-format)
 
-tidy_packages=(clang-tidy)
+tidy_packages=(clang-tidy clang)

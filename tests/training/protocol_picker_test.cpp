@@ -42,9 +42,9 @@ protected:
 TEST_F(ProtocolPicker, NamesTheAreaAndKeepsTheBrainApartFromTheJoints) {
     struct Case {
         std::initializer_list<Part> parts;
-        Area area;
-        const char* key;
-        bool brainOpen, jointsOpen;
+        Area area = Area::Other;
+        const char* key = "";
+        bool brainOpen = false, jointsOpen = false;
     };
     const Case cases[]{
         {{Part::Knee_Left}, Area::Knee_Left, "LowFunctioning", false, true},

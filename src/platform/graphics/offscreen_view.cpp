@@ -40,7 +40,7 @@ OffscreenView::OffscreenView(const std::filesystem::path& dataFolder, QSize pixe
     surface_->create();
     const Current current(*context_, *surface_);
     resize(pixels);
-    renderer_ = std::make_unique<Renderer>(std::move(dataFolder));
+    renderer_ = std::make_unique<Renderer>(dataFolder);
 }
 
 OffscreenView::~OffscreenView() {
