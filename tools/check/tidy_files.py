@@ -25,8 +25,9 @@ def default_cache() -> Path:
     return Path(os.environ.get("XDG_CACHE_HOME", Path.home() / ".cache")) / "vimo-tidy"
 
 
-def preprocessed(entry: dict) -> bytes:
-    """The translation unit as clang sees it, without line markers, so that the checkout's place does not count."""
+def preprocessed(entry: dict, root: str) -> bytes:
+    """The translation unit as clang sees it, without line markers and with the checkout's place left out, so that a
+    pass counts in every checkout (test macros, for one, spell out their file's whole path)."""
     args = shlex.split(entry["command"])
     kept, skip = ["clang++"], False
     for arg in args[1:]:
@@ -39,13 +40,13 @@ def preprocessed(entry: dict) -> bytes:
     run = subprocess.run(kept + ["-E", "-P", "-w"], cwd=entry["directory"], capture_output=True)
     if run.returncode != 0:
         raise RuntimeError(run.stderr.decode(errors="replace"))
-    return run.stdout
+    return run.stdout.replace(root.encode(), b"<root>")
 
 
 def key_of(entry: dict, root: str, common: bytes) -> str:
     digest = hashlib.sha256(common)
     digest.update(entry["command"].replace(root, "<root>").encode())
-    digest.update(preprocessed(entry))
+    digest.update(preprocessed(entry, root))
     return digest.hexdigest()
 
 
