@@ -19,11 +19,10 @@
 #include "games/runner/obstacles_manager.h"
 #include "games/runner/tetro_player_controller.h"
 #include "games/toys/practice_target.h"
+#include "journeys/maze_solver.h"
 #include "scenes/tower/tower_world.h"
 
 #include <cmath>
-#include <deque>
-#include <map>
 #include <numbers>
 #include <optional>
 
@@ -42,49 +41,6 @@ float clampedRatio(float ratio) {
 float aroundTube(Vec3 radial) {
     return std::atan2(-radial.z, -radial.y) * 180 / std::numbers::pi_v<float>;
 }
-
-/// Rolls the tilt maze's ball from cell centre to cell centre along the shortest way to the finish.
-class MazeSolver {
-public:
-    Vec2 steer(const games::MazeManager& maze, const Object& ball) {
-        constexpr float pull = 1.0f / 40, damping = 1.0f / 110, framesPerSecond = 60;
-        const games::MazeGrid& grid = maze.grid();
-        const Vec2 at = ball.parent()->toLocal(ball.position());
-        const games::MazeGrid::Cell cell = grid.cellAt(at);
-        if (!last_ || !(cell == *last_))
-            plan(grid, cell);
-        last_ = cell;
-        const Vec2 speed = seen_ ? (at - *seen_) * framesPerSecond : Vec2{};
-        seen_ = at;
-        while (path_.size() > 1 && glm::distance(at, grid.centre(path_.front())) < grid.cell * 0.2f)
-            path_.pop_front();
-        return (grid.centre(path_.front()) - at) * pull - speed * damping;
-    }
-
-private:
-    void plan(const games::MazeGrid& grid, games::MazeGrid::Cell from) {
-        const auto key = [](games::MazeGrid::Cell cell) { return std::pair{cell.column, cell.row}; };
-        std::map<std::pair<int, int>, games::MazeGrid::Cell> cameFrom{{key(from), from}};
-        std::deque<games::MazeGrid::Cell> queue{from};
-        while (!queue.empty()) {
-            const games::MazeGrid::Cell cell = queue.front();
-            queue.pop_front();
-            for (const games::MazeGrid::Cell next : grid.neighbours(cell))
-                if (cameFrom.emplace(key(next), cell).second)
-                    queue.push_back(next);
-        }
-        path_.clear();
-        if (!cameFrom.contains(key(grid.finish())))
-            return path_.push_back(from);
-        for (games::MazeGrid::Cell cell = grid.finish(); !(cell == from); cell = cameFrom.at(key(cell)))
-            path_.push_front(cell);
-        path_.push_front(from);
-    }
-
-    std::optional<games::MazeGrid::Cell> last_;
-    std::optional<Vec2> seen_;
-    std::deque<games::MazeGrid::Cell> path_;
-};
 
 } // namespace
 
@@ -247,16 +203,13 @@ Vec2 towardsTheTarget() {
 Steering solveTheMaze() {
     struct Plan {
         int level = -1;
-        MazeSolver solver;
+        testing_support::MazeSolver solver;
     };
     return [plan = std::make_shared<Plan>()] {
         const auto& maze = games::MazeManager::instance;
-        const Object* ball = engine::findByName("Ball");
-        if (!maze || !ball || !ball->parent())
-            return Vec2{};
-        if (maze->currentLevel != plan->level)
+        if (maze && maze->currentLevel != plan->level)
             *plan = {maze->currentLevel, {}};
-        return plan->solver.steer(*maze, *ball);
+        return plan->solver.steer();
     };
 }
 

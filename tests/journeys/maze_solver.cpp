@@ -47,6 +47,8 @@ void MazeSolver::plan(const MazeGrid& grid, MazeGrid::Cell from) {
                 queue.push_back(next);
     }
     path_.clear();
+    if (!cameFrom.contains(key(grid.finish())))
+        return path_.push_back(from);
     for (MazeGrid::Cell cell = grid.finish(); !(cell == from); cell = cameFrom.at(key(cell)))
         path_.push_front(cell);
     path_.push_front(from);
