@@ -6,6 +6,7 @@
 #include "engine/services/settings.h"
 #include "games/motion/game_manager.h"
 #include "games/motion/motion_player_controller.h"
+#include "journeys/game_steering.h"
 #include "support/journey_test.h"
 
 #include <limits>
@@ -13,7 +14,6 @@
 namespace {
 
 using engine::Object;
-using engine::Vec3;
 using games::motion::GameManager;
 
 struct MotionGame {
@@ -25,8 +25,7 @@ void PrintTo(const MotionGame& game, std::ostream* out) {
     *out << game.scene;
 }
 
-constexpr float laneHalfWidth = 30; ///< As the scenes lay the lane out.
-constexpr float lookAhead = 160, mostWait = 240;
+constexpr float mostWait = 240;
 
 class MotionGamesJourney : public testing_support::JourneyTest, public testing::WithParamInterface<MotionGame> {
 protected:
@@ -52,29 +51,6 @@ protected:
     }
 
     static float screenX(const Object& thing) { return engine::currentView().worldToScreen(thing.position()).x; }
-
-    /// Heads for the nearest collectable ahead, and away from a hazard that lies in the way.
-    static engine::Vec2 chase() {
-        if (!GameManager::Instance)
-            return {};
-        const Object* piece = &GameManager::Instance->_playerController->object();
-        const float z = piece->position().z;
-        const auto nearest = [z](const char* tag) {
-            const Object* best = nullptr;
-            for (const Object* thing : engine::findAllByTag(tag)) {
-                const float ahead = thing->position().z - z;
-                if (ahead > 2 && ahead < lookAhead && (!best || thing->position().z < best->position().z))
-                    best = thing;
-            }
-            return best;
-        };
-        float target = piece->position().x;
-        if (const Object* goal = nearest("Collectable"))
-            target = goal->position().x;
-        if (const Object* danger = nearest("Hazard"); danger && std::abs(danger->position().x - target) < 10)
-            target = danger->position().x + (danger->position().x > 0 ? -16.0f : 16.0f);
-        return {std::clamp(target / laneHalfWidth, -1.0f, 1.0f), 0};
-    }
 };
 
 TEST_P(MotionGamesJourney, ASlowPlayerOutlastsAndOutscoresOneWhoStandsStillAndReachesTheBest) {
@@ -89,7 +65,7 @@ TEST_P(MotionGamesJourney, ASlowPlayerOutlastsAndOutscoresOneWhoStandsStillAndRe
     EXPECT_FALSE(app.shows("Paddle")) << "the tutorial shows once";
     std::pair<double, int> played;
     {
-        const drive::ScriptedPlayer player(app, chase, drive::slowPlayer);
+        const drive::ScriptedPlayer player(app, testing_support::steering::chaseInTheMotionGames, drive::slowPlayer);
         played = playToTheEnd();
     }
     EXPECT_GT(played.first, stillTime);

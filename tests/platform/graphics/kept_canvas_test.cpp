@@ -45,6 +45,9 @@ protected:
         return unlike;
     }
 
+    /// Makes each change of the table in turn and finds the next two frames as if drawn whole.
+    void expectEveryChangeLooksDrawnWhole();
+
 public: // For the table of changes.
     static constexpr Rect card{{40, 40}, {640, 680}};
     Rect button{{800, 200}, {1100, 280}};
@@ -79,9 +82,7 @@ const std::vector<Change>& changes() {
     return table;
 }
 
-TEST_F(KeptCanvas, DrawsAgainWhatChangesAndLooksAsIfDrawnWhole) {
-    draw();
-    draw();
+void KeptCanvas::expectEveryChangeLooksDrawnWhole() {
     for (const auto& [what, change] : changes()) {
         change(*this);
         for (int frame = 0; frame < 2; ++frame) {
@@ -89,6 +90,12 @@ TEST_F(KeptCanvas, DrawsAgainWhatChangesAndLooksAsIfDrawnWhole) {
             EXPECT_EQ(unlikeDrawnWhole(), 0) << what << ", frame " << frame;
         }
     }
+}
+
+TEST_F(KeptCanvas, DrawsAgainWhatChangesAndLooksAsIfDrawnWhole) {
+    draw();
+    draw();
+    expectEveryChangeLooksDrawnWhole();
     EXPECT_TRUE(shows(1000, 400, {0.8f, 0, 0})) << "the ball is where it went";
 }
 
@@ -97,13 +104,7 @@ TEST_F(KeptCanvas, OverAWorldIsLaidAfreshOnEveryFrameAndDrawnAgainWhereItChanges
     environment.sky = {true, blue, green};
     draw();
     draw();
-    for (const auto& [what, change] : changes()) {
-        change(*this);
-        for (int frame = 0; frame < 2; ++frame) {
-            draw();
-            EXPECT_EQ(unlikeDrawnWhole(), 0) << what << ", frame " << frame;
-        }
-    }
+    expectEveryChangeLooksDrawnWhole();
     // The world below changes while the panels stay as they were.
     environment.sky = {true, white, white};
     draw();
