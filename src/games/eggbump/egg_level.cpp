@@ -3,7 +3,6 @@
 #include "core/texts/localization_manager.h"
 #include "engine/audio/audio.h"
 #include "engine/physics/body_2d.h"
-#include "engine/scene/time.h"
 #include "engine/services/settings.h"
 #include "games/eggbump/egg_manager.h"
 #include "games/shared/level_banner.h"
@@ -93,11 +92,8 @@ void eggLevel::onUpdate() {
     if (!animateLabel || !label)
         return;
     engine::Object& shown = label->object();
-    const float y = shown.localPosition().y;
-    currentAnimateSpeed = bannerSpeed(y, stopLabelAt, animateSpeed, minAnimateSpeed);
-    const float next = y + engine::time().delta() * currentAnimateSpeed;
-    shown.setLocalPosition({LevelLabelStartPos.x, next, 1});
-    if (next >= -LevelLabelStartPos.y)
+    currentAnimateSpeed = raiseBanner(shown, LevelLabelStartPos.x, stopLabelAt, animateSpeed, minAnimateSpeed);
+    if (shown.localPosition().y >= -LevelLabelStartPos.y)
         animateLabel = false;
 }
 
