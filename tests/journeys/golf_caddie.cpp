@@ -30,11 +30,10 @@ constexpr float soon = 0.25f;   ///< Seconds in which a moving circle's places a
 constexpr float riskCost = 200; ///< What a cell that a moving circle always covers costs, beyond its length.
 constexpr float lookAhead = 0.8f;
 constexpr float cruise = 1.8f; ///< Units a second.
-constexpr float runUp = 1.6f;
+constexpr float runUp = 1.6f;  ///< Units before a moving circle's way where the ball waits for its moment.
 constexpr float readyDistance = 0.35f;
 constexpr float zoneWidth = 2.4f; ///< How far past the first danger the way must be clear.
-constexpr float dashSpeed = 2.0f; ///< Units before a moving circle's way where the ball waits for its moment. ///< What
-                                  ///< the ball makes on the way, starting and turning included.
+constexpr float dashSpeed = 2.0f; ///< What the ball makes on the way, starting and turning included.
 constexpr float steering = 1.6f;  ///< Tilt for each unit a second of speed to gain.
 constexpr float braking = 0.8f;   ///< Speed wanted for each unit still to go.
 
