@@ -300,20 +300,30 @@ void GolfCaddie::plan(Vec2 from, Vec2 goal) {
             }
         }
 
-    // Dijkstra over the eight neighbours, each step dearer the more often a moving circle crosses it.
     const Cell start = nearestFree(cellAt(from)), end = nearestFree(cellAt(goal));
-    const auto index = [](Cell cell) { return cell.row * columns + cell.column; };
+    const std::vector<int> cameFrom = cheapestWays(start, end, risk);
+    path_.clear();
+    if (cameFrom[static_cast<std::size_t>(indexOf(end))] < 0)
+        return; // No way yet: wait where it is, and look again.
+    path_.push_back(goal);
+    for (int at = indexOf(end); at != indexOf(start); at = cameFrom[static_cast<std::size_t>(at)])
+        path_.push_back(centreOf({at % columns, at / columns}));
+    std::ranges::reverse(path_);
+}
+
+std::vector<int> GolfCaddie::cheapestWays(Cell start, Cell end, const std::vector<float>& risk) const {
+    // Dijkstra over the eight neighbours, each step dearer the more often a moving circle crosses it.
     std::vector<float> cost(columns * rows, std::numeric_limits<float>::max());
     std::vector<int> cameFrom(columns * rows, -1);
     using Entry = std::pair<float, int>;
     std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
-    cost[static_cast<std::size_t>(index(start))] = 0;
-    cameFrom[static_cast<std::size_t>(index(start))] = index(start);
-    open.push({0, index(start)});
+    cost[static_cast<std::size_t>(indexOf(start))] = 0;
+    cameFrom[static_cast<std::size_t>(indexOf(start))] = indexOf(start);
+    open.push({0, indexOf(start)});
     while (!open.empty()) {
         const auto [spent, at] = open.top();
         open.pop();
-        if (at == index(end))
+        if (at == indexOf(end))
             break;
         if (spent > cost[static_cast<std::size_t>(at)])
             continue;
@@ -327,28 +337,26 @@ void GolfCaddie::plan(Vec2 from, Vec2 goal) {
                 if (dx != 0 && dy != 0 &&
                     (blocked({cell.column + dx, cell.row}) || blocked({cell.column, cell.row + dy})))
                     continue;
-                const auto to = static_cast<std::size_t>(index(next));
+                const auto to = static_cast<std::size_t>(indexOf(next));
                 const float step = (dx != 0 && dy != 0 ? 1.414f : 1.0f) * (1 + riskCost * risk[to]);
                 if (spent + step < cost[to]) {
                     cost[to] = spent + step;
                     cameFrom[to] = at;
-                    open.push({cost[to], index(next)});
+                    open.push({cost[to], indexOf(next)});
                 }
             }
     }
-    path_.clear();
-    if (cameFrom[static_cast<std::size_t>(index(end))] < 0)
-        return; // No way yet: wait where it is, and look again.
-    path_.push_back(goal);
-    for (int at = index(end); at != index(start); at = cameFrom[static_cast<std::size_t>(at)])
-        path_.push_back(centreOf({at % columns, at / columns}));
-    std::ranges::reverse(path_);
+    return cameFrom;
 }
 
 bool GolfCaddie::blocked(Cell cell) const {
     if (cell.column < 0 || cell.row < 0 || cell.column >= columns || cell.row >= rows)
         return true;
-    return blocked_[static_cast<std::size_t>(cell.row * columns + cell.column)];
+    return blocked_[static_cast<std::size_t>(indexOf(cell))];
+}
+
+int GolfCaddie::indexOf(Cell cell) {
+    return cell.row * columns + cell.column;
 }
 
 Vec2 GolfCaddie::centreOf(Cell cell) const {
