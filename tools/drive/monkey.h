@@ -1,10 +1,16 @@
 #pragma once
 
+#include "drive/scene_map.h"
 #include "drive/session.h"
+#include "engine/services/text_entry.h"
 
 #include <map>
 #include <random>
 #include <set>
+
+namespace engine {
+class Control;
+}
 
 namespace drive {
 
@@ -17,8 +23,11 @@ struct MonkeyReport {
 };
 
 /// Plays the app as a careless user would, from a seed: taps on whatever is shown, touches and swipes anywhere, keys,
-/// text, tilts, and boards lost and found again. It never taps the app's own Quit, and mostly taps what it has not
-/// tapped yet on that screen, so that it wanders off the screens that have many controls.
+/// text, tilts, boards lost and found again, and a second board switched on. It never taps the app's own Quit. It
+/// remembers where each control led, and mostly taps what it has not tried yet on that screen or what once led to a
+/// scene that it has seldom seen, so that it wanders off the screens that have many controls. Now and then it stays in
+/// a scene and steers for a while, long enough to finish a game; into a text field it types what the field asks for as
+/// often as nonsense, so that forms can succeed.
 ///
 /// Its faults: an exception out of a component, a way to a scene that does not exist, the main menu reached with the
 /// game clock stopped, and a stopped clock with nothing on the screen to tap.
@@ -38,6 +47,12 @@ private:
     void pressAKey();
     void typeSomething();
     void leanOrLoseTheBoard();
+    void playOn();
+    void typeInto(const engine::Control& field);
+    void fillTheForm(const engine::Control& first);
+    std::string_view sensible(engine::TextKind kind);
+    void lean(int board);
+    int boardCount();
     void check(const std::string& action);
 
     engine::Vec2 anywhere();
@@ -48,8 +63,8 @@ private:
     std::mt19937_64 random_;
     MonkeyReport report_;
     std::string lastAction_;
-    std::map<std::string, std::set<std::string>> tapped_; ///< By scene, the controls tapped there already.
-    bool boardLost_ = false;
+    SceneMap map_;
+    std::set<int> lostBoards_;
 };
 
 } // namespace drive
