@@ -36,7 +36,30 @@ TEST_P(MonkeyJourney, ACarelessUserMeetsNoFaultAndNoDeadEnd) {
     tell(monkey.report());
     log.takeErrors(); // Told above; only the faults fail the run.
     EXPECT_EQ(monkey.report().faults, std::vector<std::string>{});
-    EXPECT_GT(monkey.report().scenes.size(), 8u) << "it should wander well beyond the main menu";
+    // Over a dozen seeds, 1,500 actions reached 27 to 44 scenes.
+    EXPECT_GE(monkey.report().scenes.size(), 20u) << "it should wander well beyond the main menu";
+}
+
+TEST(SceneMap, FavoursTheUntriedThenWhatLedToScenesSeldomSeen) {
+    drive::SceneMap map;
+    const std::vector<drive::ShownControl> shown{{.name = "Slider"}, {.name = "Back"}, {.name = "Help"}};
+    constexpr int longStay = 200;
+    for (int action = 0; action < longStay; ++action)
+        map.seen("Settings");
+    map.tapped("Settings", "Slider");
+    map.seen("Settings");
+    map.tapped("Settings", "Back");
+    map.seen("Menu");
+
+    const std::vector<double> weights = map.weigh("Settings", shown);
+    EXPECT_FALSE(map.tried("Settings", "Help"));
+    EXPECT_GT(weights[2], weights[1]) << "what was never tapped comes first";
+    EXPECT_GT(weights[1], weights[0]) << "then the way out of the scene it keeps staying in";
+    EXPECT_GT(weights[0], 0) << "and a careless user may still tap anything";
+
+    for (int action = 0; action < longStay * 2; ++action)
+        map.seen("Menu");
+    EXPECT_LT(map.weigh("Settings", shown)[1], weights[1]) << "a destination seen often draws less";
 }
 
 INSTANTIATE_TEST_SUITE_P(BoardOrKeys, MonkeyJourney, testing::Bool(),

@@ -46,7 +46,7 @@ constexpr int typesAtOnce = 70, typesSense = 50;
 constexpr int taps = 54, touches = 9, swipes = 7, presses = 11, typings = 5, leans = 6, plays = 2;
 /// Simulated seconds that a user stays and steers, and how long they hold each lean or key of it. One play in
 /// `longPlays` lasts as long as a whole gym session.
-constexpr float shortestPlay = 20, longestPlay = 180, longestSession = 480, shortestSteer = 0.3f, longestSteer = 3;
+constexpr float shortestPlay = 20, longestPlay = 120, longestSession = 420, shortestSteer = 0.3f, longestSteer = 3;
 constexpr int longPlays = 4;
 /// The most fields of a form that a user fills in one go, moving on with Tab.
 constexpr int mostFields = 4;
