@@ -43,7 +43,7 @@ constexpr int guided = 80;
 /// Times in a hundred that a user types into a field they have just tapped, and that they type what it asks for.
 constexpr int typesAtOnce = 70, typesSense = 50;
 /// Actions in a hundred, by kind.
-constexpr int taps = 54, touches = 9, swipes = 7, presses = 11, typings = 5, leans = 6, plays = 2;
+constexpr int taps = 54, touches = 9, swipes = 7, presses = 11, typings = 5, leans = 6, plays = 1;
 /// Simulated seconds that a user stays and steers, and how long they hold each lean or key of it. One play in
 /// `longPlays` lasts as long as a whole gym session.
 constexpr float shortestPlay = 20, longestPlay = 120, longestSession = 420, shortestSteer = 0.3f, longestSteer = 3;
