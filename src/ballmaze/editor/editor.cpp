@@ -2,7 +2,6 @@
 
 #include "ballmaze/editor/load_map.h"
 #include "ballmaze/editor/save_map.h"
-#include "ballmaze/menus/main_menu.h"
 #include "ballmaze/play/gameplay.h"
 #include "ballmaze/profile/waiting_for_db_load.h"
 #include "ballmaze/shell/common_data.h"
@@ -121,7 +120,7 @@ void Editor::HandleUIEvent(engine::Object& source, const std::any&) {
         return;
     EditorGUI& menu = *menuComponent;
     if (is(source, menu.MainButton))
-        return manager->SwapState(std::make_unique<MainMenu>());
+        return manager->SwapState(NewMainMenu());
     if (is(source, menu.ClearButton))
         return CommonData::gameWorld->DisposeWorld();
     if (is(source, menu.LoadButton))

@@ -33,6 +33,10 @@ std::optional<engine::CloudUser> cloudUser() {
 
 } // namespace
 
+std::unique_ptr<BaseState> States::NewMainMenu() {
+    return std::make_unique<MainMenu>();
+}
+
 void MainMenu::Initialize() {
     CommonData::mainGame->SelectAndPlayMusic(CommonData::templates->menuMusic, true);
     InitializeUI();

@@ -22,7 +22,7 @@ using Menus::FloatingButtonGUI;
 
 namespace States {
 /// Play: the ball rolls from the start tile until it reaches the goal.
-class Gameplay : public BaseState {
+class Gameplay : public BaseState, public RunningGameState {
 public:
     enum class GameplayMode { Gameplay = 0, Editor = 1, TestLoop = 2 };
     enum class ReplayState { None = 0, Stopped = 1, Downloading = 2, Playing = 3 };

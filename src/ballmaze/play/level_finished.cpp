@@ -1,6 +1,5 @@
 #include "ballmaze/play/level_finished.h"
 
-#include "ballmaze/menus/main_menu.h"
 #include "ballmaze/play/level_select.h"
 #include "ballmaze/profile/upload_time.h"
 #include "ballmaze/shell/common_data.h"
@@ -80,7 +79,7 @@ void LevelFinished::HandleUIEvent(engine::Object& source, const std::any&) {
     } else if (is(source, menu.RetryButton)) {
         manager->SwapState(std::make_unique<Gameplay>(mode));
     } else if (is(source, menu.MainButton)) {
-        manager->ClearStack(std::make_unique<MainMenu>());
+        manager->ClearStack(NewMainMenu());
     } else if (is(source, menu.NextButton) && mode != Gameplay::GameplayMode::Editor) {
         NextLevel();
     }
@@ -100,7 +99,7 @@ void LevelFinished::NextLevel() {
     } catch (const std::exception& error) {
         core::ManagerScript::logcatError(std::string("The next level could not be loaded: ") + error.what());
     }
-    manager->ClearStack(std::make_unique<MainMenu>());
+    manager->ClearStack(NewMainMenu());
 }
 
 void NextLevelCountdown::onUpdate() {

@@ -15,7 +15,7 @@ using Menus::LevelFinishedGUI;
 
 namespace States {
 /// The finish screen: the time of the run, with Retry, Levels, Main and Next.
-class LevelFinished : public BaseState {
+class LevelFinished : public BaseState, public RunningGameState {
 public:
     static constexpr float SlowdownTotalTime = 1; ///< Real seconds from full speed to a stop.
     static constexpr float kMenuWidth = 0.4f, kMenuHeight = 0.75f;

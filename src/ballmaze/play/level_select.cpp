@@ -1,9 +1,9 @@
 #include "ballmaze/play/level_select.h"
 
-#include "ballmaze/menus/main_menu.h"
 #include "ballmaze/play/gameplay.h"
 #include "ballmaze/shell/common_data.h"
 #include "ballmaze/shell/dialogs.h"
+#include "ballmaze/shell/main_game.h"
 #include "ballmaze/shell/string_constants.h"
 #include "ballmaze/shell/template_list.h"
 #include "ballmaze/world/camera_controller.h"
@@ -84,7 +84,7 @@ void BaseLevelSelect::colourButtons() {
 }
 
 void BaseLevelSelect::CancelButtonPressed() {
-    manager->SwapState(std::make_unique<MainMenu>());
+    manager->SwapState(NewMainMenu());
 }
 
 void BaseLevelSelect::Update() {

@@ -29,6 +29,12 @@ std::string ReplayController::MismatchWarning(std::int32_t replayHash, std::int3
            "\nMap:" + std::to_string(mapHash);
 }
 
+std::unique_ptr<BasePlayerController> InputControllers::NewReplayController(const std::string& replayName) {
+    Gameplay* play =
+        CommonData::mainGame ? dynamic_cast<Gameplay*>(&CommonData::mainGame->stateManager.CurrentState()) : nullptr;
+    return std::make_unique<ReplayController>(replayName, play);
+}
+
 ReplayController::ReplayController(const std::string& replayName, Gameplay* playState) {
     if (playState)
         gameplayState = playState->lifetime();

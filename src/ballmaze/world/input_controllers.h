@@ -3,6 +3,7 @@
 #include "engine/math/vector.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace Marblo {
@@ -69,5 +70,12 @@ public:
 };
 } // namespace InputControllers
 using InputControllers::MultiInputController;
+
+namespace InputControllers {
+/// The steering of a ball that replays the named run, following the play state on top of the stack. Play lies above
+/// the world and defines it beside `ReplayController`, which reads that state's step counter.
+std::unique_ptr<BasePlayerController> NewReplayController(const std::string& replayName);
+} // namespace InputControllers
+using InputControllers::NewReplayController;
 
 } // namespace Marblo

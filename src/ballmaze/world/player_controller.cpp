@@ -1,9 +1,6 @@
 #include "ballmaze/world/player_controller.h"
 
-#include "ballmaze/play/gameplay.h"
-#include "ballmaze/play/replay_controller.h"
 #include "ballmaze/shell/common_data.h"
-#include "ballmaze/shell/main_game.h"
 #include "ballmaze/world/game_world.h"
 #include "engine/services/log.h"
 
@@ -15,10 +12,7 @@ void PlayerController::onStart() {
     HitPoints = kInitialHitPoints;
     IsProcessingDeath = false;
     if (!CommonData::currentReplayData.empty()) {
-        Gameplay* play = CommonData::mainGame
-                             ? dynamic_cast<Gameplay*>(&CommonData::mainGame->stateManager.CurrentState())
-                             : nullptr;
-        inputController = std::make_unique<ReplayController>(CommonData::currentReplayData, play);
+        inputController = NewReplayController(CommonData::currentReplayData);
     } else {
         inputController = std::make_unique<MultiInputController>();
     }
