@@ -17,7 +17,7 @@ namespace {
 /// Controls that end the app, which a monkey would otherwise find at once.
 constexpr std::array<std::string_view, 2> leavesTheApp{"Quit", "CloseApp"};
 /// The scene where Escape ends the app, as the system's back key does while a board is being reached.
-constexpr std::string_view escapeQuits = "Connecting";
+constexpr std::string_view escapeQuits = "ConnectingScreen";
 
 constexpr std::array keys{engine::Key::Left,      engine::Key::Right, engine::Key::Up,    engine::Key::Down,
                           engine::Key::Escape,    engine::Key::Enter, engine::Key::Space, engine::Key::Tab,
