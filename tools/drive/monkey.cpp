@@ -48,6 +48,9 @@ constexpr int taps = 54, touches = 9, swipes = 7, presses = 11, typings = 5, lea
 /// `longPlays` lasts as long as a whole gym session.
 constexpr float shortestPlay = 20, longestPlay = 120, longestSession = 420, shortestSteer = 0.3f, longestSteer = 3;
 constexpr int longPlays = 4;
+/// Times in a hundred that a tap into a scene seldom seen, weighing more than `newToThem`, is followed by a play.
+constexpr int playsOnArrival = 15;
+constexpr double newToThem = 0.5;
 /// The most fields of a form that a user fills in one go, moving on with Tab.
 constexpr int mostFields = 4;
 /// Degrees of a careless lean.
@@ -151,6 +154,10 @@ void Monkey::tapSomething() {
     const engine::Control* focus = engine::interaction().focus();
     if (focus && focus->takesText() && below(100) < typesAtOnce)
         typeInto(*focus);
+    // A user who has just opened a game they hardly know mostly plays it for a while.
+    const std::string reached = engine::activeScene().name();
+    if (reached != scene && map_.seldom(reached) > newToThem && below(100) < playsOnArrival)
+        playOn();
 }
 
 void Monkey::touchAnywhere() {
