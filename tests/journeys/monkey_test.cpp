@@ -20,6 +20,7 @@ std::uint64_t seedAsked(std::uint64_t otherwise) {
 void tell(const drive::MonkeyReport& report) {
     std::cout << report.actions << " actions in " << report.scenes.size() << " scenes, " << report.errors.size()
               << " error lines\n";
+    std::cout << "  slowest: " << report.slowest << ", " << report.slowestSeconds << " s\n";
     for (const auto& [scene, actions] : report.scenes)
         std::cout << "  " << scene << ": " << actions << '\n';
     for (const std::string& line : report.errors)

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <optional>
 
 namespace drive {
@@ -89,12 +90,19 @@ Monkey::Monkey(Session& session, std::uint64_t seed) : session_(session), random
 void Monkey::play(int actions) {
     std::optional<double> stuckSince;
     for (int done = 0; done < actions; ++done) {
+        const auto started = std::chrono::steady_clock::now();
         try {
             act();
             session_.wait(between(0.05f, 0.6f));
         } catch (const Failure& failure) {
             report_.faults.push_back("the app ended after " + lastAction_ + ": " + failure.what());
             return;
+        }
+        // Frames that slow down as a scene grows show here first, long before a run times out.
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
+        if (took.count() > report_.slowestSeconds) {
+            report_.slowestSeconds = took.count();
+            report_.slowest = lastAction_;
         }
         ++report_.actions;
         check(lastAction_);

@@ -20,6 +20,8 @@ struct MonkeyReport {
     std::map<std::string, int> scenes; ///< Each scene reached, with how many actions it saw.
     std::vector<std::string> errors;   ///< The app's error lines, with the action that led to each.
     std::vector<std::string> faults;   ///< What no user should meet: a component that threw, a dead end.
+    std::string slowest;               ///< The action that took the longest on the machine's clock.
+    double slowestSeconds = 0;
 };
 
 /// Plays the app as a careless user would, from a seed: taps on whatever is shown, touches and swipes anywhere, keys,
