@@ -224,6 +224,29 @@ TEST_F(CropTest, StandingStillReturnsToWaitingWithAFreshField) {
     EXPECT_TRUE(app.shows("Waiting for Player..."));
 }
 
+/// The game opened after a while elsewhere in the app.
+class CropLateTest : public CropTest {
+protected:
+    static constexpr double minutesElsewhere = 10;
+    void SetUp() override {
+        startWithBoard();
+        app.wait(minutesElsewhere * 60);
+        openGame();
+    }
+};
+
+TEST_F(CropLateTest, TheFieldLaysItsGroundAtItsOwnPaceHoweverLongTheAppHasRun) {
+    const auto grounds = [] {
+        return std::ranges::count_if(engine::allObjects(),
+                                     [](const engine::Object* object) { return object->name == "Ground"; });
+    };
+    const auto before = grounds();
+    play("tap PlayGame\nwait 5");
+    // A piece on each side each `groundBumpUnitLength` that the field travels: a handful in five seconds.
+    constexpr int aHandful = 12;
+    EXPECT_LE(grounds() - before, aHandful);
+}
+
 class CropInputTest : public CropTest {
 protected:
     void SetUp() override {}

@@ -48,7 +48,9 @@ Object& plant(const engine::Template& recipe, engine::Handle<Object>& parent, Ve
 void ProcGen::onStart() {
     nextGroundBumpZPos = tuning().groundBumpLastPos;
     nextGrassZPos = tuning().grassLastPos;
-    nextTimeToDigGround = nextTimeToPlantGrass = 0;
+    // From now: engine time counts from the app's start, and a schedule that began at 0 would lay, one piece a frame,
+    // all the ground and grass due since then, thousands of pieces after an hour.
+    nextTimeToDigGround = nextTimeToPlantGrass = static_cast<float>(engine::time().now());
 }
 
 void ProcGen::GenerateLevel(int seconds, int difficulty, int wheatPercent) {
