@@ -3,7 +3,7 @@
 #include "ballmaze/menus/level_select.h"
 #include "ballmaze/menus/settings_menu.h"
 #include "engine/graphics/mesh_view.h"
-#include "engine/scene/time.h"
+#include "engine/services/time.h"
 #include "engine/ui/control.h"
 
 #include "ballmaze/menus/license_dialog.h"

@@ -1,7 +1,7 @@
 #include "core/navigation/master_manager.h"
 #include "drive/scripted_player.h"
 #include "engine/scene/scene.h"
-#include "engine/scene/time.h"
+#include "engine/services/time.h"
 #include "engine/ui/dropdown.h"
 #include "records/charts/percent_text.h"
 #include "records/dashboard/test_training_dashboard_manager.h"

@@ -10,7 +10,7 @@
 #include "ballmaze/shell/template_list.h"
 #include "ballmaze/world/game_world.h"
 #include "core/startup/manager_script.h"
-#include "engine/scene/time.h"
+#include "engine/services/time.h"
 #include "engine/ui/control.h"
 
 #include <cmath>

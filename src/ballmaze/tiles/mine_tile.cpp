@@ -4,7 +4,7 @@
 #include "ballmaze/shell/main_game.h"
 #include "ballmaze/shell/scene_utilities.h"
 #include "ballmaze/tiles/tile_kit.h"
-#include "engine/scene/time.h"
+#include "engine/services/time.h"
 
 namespace Marblo {
 

@@ -2,7 +2,7 @@
 
 #include "ballmaze/ball/player_controller.h"
 #include "ballmaze/tiles/tile_kit.h"
-#include "engine/scene/time.h"
+#include "engine/services/time.h"
 
 #include <algorithm>
 

@@ -4,9 +4,9 @@
 #include "core/settings/stored_setting_keys.h"
 #include "core/startup/manager_script.h"
 #include "engine/scene/quit.h"
-#include "engine/scene/time.h"
 #include "engine/services/device.h"
 #include "engine/services/settings.h"
+#include "engine/services/time.h"
 
 namespace core {
 

@@ -6,9 +6,9 @@
 #include "engine/audio/audio.h"
 #include "engine/math/scalar.h"
 #include "engine/scene/scene.h"
-#include "engine/scene/time.h"
 #include "engine/services/input.h"
 #include "engine/services/settings.h"
+#include "engine/services/time.h"
 #include "games/catch/egg_scoring.h"
 
 #include <algorithm>

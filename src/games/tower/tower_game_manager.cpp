@@ -7,10 +7,10 @@
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/physics_2d.h"
 #include "engine/scene/scene.h"
-#include "engine/scene/time.h"
 #include "engine/services/clock.h"
 #include "engine/services/random.h"
 #include "engine/services/settings.h"
+#include "engine/services/time.h"
 #include "games/tower/rgb_script.h"
 #include "games/tower/tower_hud.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/startup/manager_script.h"
 #include "engine/scene/object.h"
-#include "engine/scene/time.h"
+#include "engine/services/time.h"
 
 #include <fmt/format.h>
 

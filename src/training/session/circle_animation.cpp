@@ -2,7 +2,7 @@
 
 #include "core/startup/manager_script.h"
 #include "core/utilities/math_utils.h"
-#include "engine/scene/time.h"
+#include "engine/services/time.h"
 #include "training/session/player_controller.h"
 
 namespace training {
