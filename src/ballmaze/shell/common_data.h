@@ -2,8 +2,8 @@
 
 #include "ballmaze/profile/db_struct.h"
 #include "ballmaze/profile/user_data.h"
+#include "engine/base/handle.h"
 #include "engine/math/ray.h"
-#include "engine/scene/handle.h"
 #include "engine/scene/object.h"
 
 #include <memory>
