@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/base/bitmap.h"
 #include "engine/base/signal.h"
-#include "engine/graphics/bitmap.h"
 #include "engine/scene/routine.h"
 #include "records/dashboard/dashboard_tiles.h"
 #include "records/reports/get_ready_for_print.h"
