@@ -1,8 +1,8 @@
 #include "training/gym/gym_mode_broker.h"
 
 #include "core/settings/launch_keys.h"
-#include "core/settings/stored_setting_keys.h"
 #include "core/startup/manager_script.h"
+#include "core/stored_setting_keys.h"
 #include "core/texts/text.h"
 #include "engine/services/number_text.h"
 #include "engine/services/settings.h"
