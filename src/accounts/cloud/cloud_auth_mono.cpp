@@ -2,8 +2,8 @@
 
 #include "accounts/cloud/cloud_store_structure_strings.h"
 #include "accounts/local/login_helper.h"
+#include "core/log/manager_script.h"
 #include "core/navigation/master_manager.h"
-#include "core/startup/manager_script.h"
 #include "core/texts/text.h"
 #include "records/database/sql_helper.h"
 

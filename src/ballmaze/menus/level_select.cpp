@@ -9,7 +9,7 @@
 #include "ballmaze/shell/string_constants.h"
 #include "ballmaze/shell/template_list.h"
 #include "ballmaze/world/game_world.h"
-#include "core/startup/manager_script.h"
+#include "core/log/manager_script.h"
 #include "engine/scene/template.h"
 #include "engine/services/resources.h"
 

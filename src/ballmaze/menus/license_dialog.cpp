@@ -3,7 +3,7 @@
 #include "ballmaze/menus/level_select.h"
 #include "ballmaze/replay/full_level_test.h"
 #include "ballmaze/shell/string_constants.h"
-#include "core/startup/manager_script.h"
+#include "core/log/manager_script.h"
 #include "engine/ui/text.h"
 
 namespace Marblo {

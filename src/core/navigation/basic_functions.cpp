@@ -1,7 +1,7 @@
 #include "core/navigation/basic_functions.h"
 
+#include "core/log/manager_script.h"
 #include "core/navigation/master_manager.h"
-#include "core/startup/manager_script.h"
 #include "core/stored_setting_keys.h"
 #include "engine/scene/quit.h"
 #include "engine/services/device.h"

@@ -1,7 +1,7 @@
 #include "core/settings/stored_toggles.h"
 
 #include "core/constants.h"
-#include "core/startup/manager_script.h"
+#include "core/log/manager_script.h"
 #include "core/stored_setting_keys.h"
 #include "engine/services/number_text.h"
 #include "engine/services/settings.h"

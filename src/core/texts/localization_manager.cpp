@@ -1,6 +1,6 @@
 #include "core/texts/localization_manager.h"
 
-#include "core/startup/manager_script.h"
+#include "core/log/manager_script.h"
 #include "core/texts/languages.h"
 #include "engine/scene/scene.h"
 #include "engine/services/resources.h"

@@ -1,7 +1,7 @@
 #include "games/catch/catch_items.h"
 
+#include "core/log/manager_script.h"
 #include "core/navigation/master_manager.h"
-#include "core/startup/manager_script.h"
 #include "engine/audio/audio.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/scene/scene.h"

@@ -1,7 +1,7 @@
 #include "games/catch/egg_game_manager.h"
 
+#include "core/log/manager_script.h"
 #include "core/navigation/master_manager.h"
-#include "core/startup/manager_script.h"
 #include "core/utilities/random_utils.h"
 #include "engine/audio/audio.h"
 #include "engine/math/scalar.h"

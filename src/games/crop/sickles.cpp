@@ -1,6 +1,6 @@
 #include "games/crop/sickles.h"
 
-#include "core/startup/manager_script.h"
+#include "core/log/manager_script.h"
 #include "engine/animation/shake.h"
 #include "engine/audio/audio_source.h"
 #include "engine/graphics/mesh_view.h"

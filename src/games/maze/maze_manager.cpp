@@ -1,8 +1,8 @@
 #include "games/maze/maze_manager.h"
 
+#include "core/log/manager_script.h"
 #include "core/navigation/master_manager.h"
 #include "core/settings/launch_keys.h"
-#include "core/startup/manager_script.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/physics_2d.h"

@@ -1,6 +1,6 @@
 #include "games/toys/menu_toys.h"
 
-#include "core/startup/manager_script.h"
+#include "core/log/manager_script.h"
 #include "engine/graphics/graphic.h"
 #include "engine/graphics/particle_emitter.h"
 #include "engine/physics/collider_2d.h"

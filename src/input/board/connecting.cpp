@@ -1,8 +1,8 @@
 #include "input/board/connecting.h"
 
 #include "core/audio/bg_music_script.h"
+#include "core/log/manager_script.h"
 #include "core/navigation/master_manager.h"
-#include "core/startup/manager_script.h"
 #include "engine/scene/quit.h"
 #include "engine/services/input.h"
 #include "engine/services/time.h"

@@ -1,7 +1,7 @@
 #include "training/gym/gym_mode_broker.h"
 
+#include "core/log/manager_script.h"
 #include "core/settings/launch_keys.h"
-#include "core/startup/manager_script.h"
 #include "core/stored_setting_keys.h"
 #include "core/texts/text.h"
 #include "engine/services/number_text.h"

@@ -1,6 +1,6 @@
 #include "training/gym/gym_score_manager.h"
 
-#include "core/startup/manager_script.h"
+#include "core/log/manager_script.h"
 #include "core/stored_setting_keys.h"
 #include "core/texts/text.h"
 #include "engine/math/scalar.h"

@@ -1,6 +1,6 @@
 #include "training/gym/gym_session_timer_interrupt.h"
 
-#include "core/startup/manager_script.h"
+#include "core/log/manager_script.h"
 #include "engine/scene/object.h"
 #include "engine/services/time.h"
 

@@ -1,6 +1,6 @@
 #include "training/session/circle_animation.h"
 
-#include "core/startup/manager_script.h"
+#include "core/log/manager_script.h"
 #include "core/utilities/math_utils.h"
 #include "engine/services/time.h"
 #include "training/session/player_controller.h"
