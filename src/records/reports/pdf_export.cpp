@@ -1,6 +1,6 @@
 #include "records/reports/pdf_export.h"
 
-#include "accounts/local/user.h"
+#include "accounts/user.h"
 #include "core/log/manager_script.h"
 #include "core/navigation/repository_manager.h"
 #include "core/navigation/vimo_app.h"

@@ -1,6 +1,6 @@
 #include "records/stats/raw_data_statistics.h"
 
-#include "accounts/local/user.h"
+#include "accounts/user.h"
 #include "core/log/manager_script.h"
 #include "core/navigation/scenes_strings.h"
 #include "engine/services/locale.h"

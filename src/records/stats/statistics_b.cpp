@@ -1,6 +1,6 @@
 #include "records/stats/statistics_b.h"
 
-#include "accounts/local/user.h"
+#include "accounts/user.h"
 #include "core/log/manager_script.h"
 #include "core/navigation/master_manager.h"
 #include "records/database/sql_helper.h"

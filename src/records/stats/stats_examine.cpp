@@ -1,6 +1,6 @@
 #include "records/stats/stats_examine.h"
 
-#include "accounts/local/user.h"
+#include "accounts/user.h"
 #include "core/log/manager_script.h"
 #include "core/texts/text.h"
 #include "engine/services/number_text.h"
