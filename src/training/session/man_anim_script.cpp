@@ -1,4 +1,4 @@
-#include "training/figure/man_anim_script.h"
+#include "training/session/man_anim_script.h"
 
 #include "core/log/manager_script.h"
 #include "training/figure/posture.h"
