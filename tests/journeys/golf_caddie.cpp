@@ -1,11 +1,11 @@
 #include "journeys/golf_caddie.h"
 
 #include "engine/physics/body_2d.h"
-#include "engine/physics/collider_2d.h"
 #include "engine/scene/scene.h"
 #include "engine/services/time.h"
 #include "games/golf/finish.h"
 #include "games/golf/obstacles.h"
+#include "journeys/golf_outlines.h"
 
 #include <algorithm>
 #include <array>
@@ -17,35 +17,21 @@ namespace testing_support {
 namespace {
 
 using engine::Vec2;
-using games::golf::GolfTags;
 
 constexpr float cellSize = 0.125f;
 constexpr Vec2 fieldLow{-8.5f, -4.625f};
 constexpr int columns = 136, rows = 74;
-/// The ball's radius and room to spare: more round what stuns it, and most round what sends it back.
-constexpr float solidReach = 0.25f + 0.04f, stunReach = 0.25f + 0.06f, resetReach = 0.25f + 0.25f;
 constexpr int framesBetweenPlans = 12;
-constexpr int looksAhead = 80;  ///< At a moving circle's places, a twentieth of a second apart.
 constexpr float soon = 0.25f;   ///< Seconds in which a moving circle's places are kept clear of.
 constexpr float riskCost = 200; ///< What a cell that a moving circle always covers costs, beyond its length.
 constexpr float lookAhead = 0.8f;
 constexpr float cruise = 1.8f; ///< Units a second.
-constexpr float runUp = 1.6f;
+constexpr float runUp = 1.6f;  ///< Units before a moving circle's way where the ball waits for its moment.
 constexpr float readyDistance = 0.35f;
 constexpr float zoneWidth = 2.4f; ///< How far past the first danger the way must be clear.
-constexpr float dashSpeed = 2.0f; ///< Units before a moving circle's way where the ball waits for its moment. ///< What
-                                  ///< the ball makes on the way, starting and turning included.
+constexpr float dashSpeed = 2.0f; ///< What the ball makes on the way, starting and turning included.
 constexpr float steering = 1.6f;  ///< Tilt for each unit a second of speed to gain.
 constexpr float braking = 0.8f;   ///< Speed wanted for each unit still to go.
-
-bool passable(const engine::Object& object) {
-    const std::string& tag = object.tag;
-    return tag == GolfTags::player || tag == GolfTags::finish || tag == GolfTags::rhombus;
-}
-
-bool hazard(const engine::Object& object) {
-    return object.tag == GolfTags::circle || object.tag == GolfTags::triangle;
-}
 
 /// The point of the hole's track that lies nearest, so that a wandering hole is waited for.
 Vec2 holeGoal(const games::golf::Finish& hole, Vec2 from) {
@@ -54,121 +40,6 @@ Vec2 holeGoal(const games::golf::Finish& hole, Vec2 from) {
         return at;
     return {hole.isRunX ? std::clamp(from.x, hole.lowerLeft.x, hole.upperRight.x) : at.x,
             hole.isRunY ? std::clamp(from.y, hole.lowerLeft.y, hole.upperRight.y) : at.y};
-}
-
-/// An obstacle as the ball meets it, in world units: a circle, or a convex polygon.
-struct Outline {
-    std::vector<Vec2> corners;
-    Vec2 centre;
-    float radius = 0;
-    float reach = solidReach;
-    std::optional<float> when; ///< For a place that a moving circle will reach: seconds from now.
-    int samples = 1;           ///< How many places of that circle are looked at.
-
-    float distanceTo(Vec2 point) const {
-        if (corners.empty())
-            return glm::length(point - centre) - radius;
-        bool inside = true;
-        float nearest = std::numeric_limits<float>::max();
-        for (std::size_t i = 0; i < corners.size(); ++i) {
-            const Vec2 a = corners[i], b = corners[(i + 1) % corners.size()];
-            const Vec2 edge = b - a;
-            const float share = std::clamp(glm::dot(point - a, edge) / glm::dot(edge, edge), 0.0f, 1.0f);
-            nearest = std::min(nearest, glm::length(point - (a + edge * share)));
-            const float side = edge.x * (point.y - a.y) - edge.y * (point.x - a.x);
-            inside = inside && side >= 0;
-        }
-        return inside ? 0 : nearest;
-    }
-};
-
-struct Place {
-    Vec2 at;
-    float when;
-};
-
-/// Where a moving circle will be over the next seconds, by its own rules, so that the ball can slip by it.
-std::vector<Place> comingPlaces(const games::golf::Circle& circle) {
-    constexpr int framesApart = 3;
-    std::vector<Place> places;
-    Vec2 at = circle.object().position();
-    Vec2 speed{circle.speedX, circle.speedY};
-    int index = circle.indexGoto;
-    bool up = circle.isGoTOUp;
-    const int last = static_cast<int>(circle.points.size()) - 1;
-    for (int frame = 1; frame <= framesApart * looksAhead; ++frame) {
-        if (circle.isGoTO) {
-            up = index >= last ? false : index <= 0 ? true : up;
-            index = std::clamp(index + (up ? 1 : -1), 0, last);
-            at = circle.points[static_cast<std::size_t>(index)];
-        } else {
-            for (const int axis : {0, 1}) {
-                if (!(axis == 0 ? circle.isRunX : circle.isRunY))
-                    continue;
-                const float low = std::min(circle.startPoint[axis], circle.farPoint[axis]);
-                const float high = std::max(circle.startPoint[axis], circle.farPoint[axis]);
-                if ((speed[axis] >= 0 && at[axis] >= high) || (speed[axis] < 0 && at[axis] <= low))
-                    speed[axis] = -speed[axis];
-                at[axis] += speed[axis];
-            }
-        }
-        if (frame % framesApart == 0)
-            places.push_back({at, static_cast<float>(frame) / engine::Time::framesPerSecond});
-    }
-    return places;
-}
-
-std::vector<Vec2> worldPoints(const engine::Object& object, Vec2 offset, const std::vector<Vec2>& points) {
-    std::vector<Vec2> world;
-    world.reserve(points.size());
-
-    for (const Vec2& point : points)
-        world.emplace_back(object.toWorld({point + offset, 0}));
-    // Counter-clockwise, so that the inside lies to the left of every edge.
-    float area = 0;
-    for (std::size_t i = 0; i < world.size(); ++i) {
-        const Vec2 a = world[i], b = world[(i + 1) % world.size()];
-        area += a.x * b.y - b.x * a.y;
-    }
-    if (area < 0)
-        std::ranges::reverse(world);
-    return world;
-}
-
-/// What the ball must keep clear of: whatever stops it, and the hazards. Switches and the hole are for touching.
-std::vector<Outline> obstacleOutlines() {
-    std::vector<Outline> outlines;
-    for (const engine::Collider2D* collider : engine::findAll<engine::Collider2D>()) {
-        const engine::Object& object = collider->object();
-        if (!collider->live() || passable(object) || (collider->isTrigger && !hazard(object)))
-            continue;
-        Outline outline{.reach = object.tag == GolfTags::circle ? resetReach : hazard(object) ? stunReach : solidReach};
-        if (const auto* circle = std::get_if<engine::shapes::Circle>(&collider->shape)) {
-            const engine::Vec3 scale = object.worldScale();
-            outline.centre = Vec2(object.toWorld({collider->offset, 0}));
-            outline.radius = circle->radius * std::max(std::abs(scale.x), std::abs(scale.y));
-        } else if (const auto* box = std::get_if<engine::shapes::Rectangle>(&collider->shape)) {
-            const Vec2 half = box->size / 2.0f;
-            outline.corners =
-                worldPoints(object, collider->offset, {{-half.x, -half.y}, {half.x, -half.y}, half, {-half.x, half.y}});
-        } else if (const auto* polygon = std::get_if<engine::shapes::Polygon>(&collider->shape)) {
-            outline.corners = worldPoints(object, collider->offset, polygon->points);
-        } else {
-            continue;
-        }
-        if (const auto* moving = object.get<games::golf::Circle>(); moving && moving->isRun) {
-            outline.when = 0;
-            for (const Place& ahead : comingPlaces(*moving)) {
-                Outline later = outline;
-                later.centre = ahead.at;
-                later.when = ahead.when;
-                later.samples = looksAhead;
-                outlines.push_back(later);
-            }
-        }
-        outlines.push_back(std::move(outline));
-    }
-    return outlines;
 }
 
 } // namespace
@@ -301,20 +172,30 @@ void GolfCaddie::plan(Vec2 from, Vec2 goal) {
             }
         }
 
-    // Dijkstra over the eight neighbours, each step dearer the more often a moving circle crosses it.
     const Cell start = nearestFree(cellAt(from)), end = nearestFree(cellAt(goal));
-    const auto index = [](Cell cell) { return cell.row * columns + cell.column; };
+    const std::vector<int> cameFrom = cheapestWays(start, end, risk);
+    path_.clear();
+    if (cameFrom[static_cast<std::size_t>(indexOf(end))] < 0)
+        return; // No way yet: wait where it is, and look again.
+    path_.push_back(goal);
+    for (int at = indexOf(end); at != indexOf(start); at = cameFrom[static_cast<std::size_t>(at)])
+        path_.push_back(centreOf({at % columns, at / columns}));
+    std::ranges::reverse(path_);
+}
+
+std::vector<int> GolfCaddie::cheapestWays(Cell start, Cell end, const std::vector<float>& risk) const {
+    // Dijkstra over the eight neighbours, each step dearer the more often a moving circle crosses it.
     std::vector<float> cost(columns * rows, std::numeric_limits<float>::max());
     std::vector<int> cameFrom(columns * rows, -1);
     using Entry = std::pair<float, int>;
     std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
-    cost[static_cast<std::size_t>(index(start))] = 0;
-    cameFrom[static_cast<std::size_t>(index(start))] = index(start);
-    open.push({0, index(start)});
+    cost[static_cast<std::size_t>(indexOf(start))] = 0;
+    cameFrom[static_cast<std::size_t>(indexOf(start))] = indexOf(start);
+    open.push({0, indexOf(start)});
     while (!open.empty()) {
         const auto [spent, at] = open.top();
         open.pop();
-        if (at == index(end))
+        if (at == indexOf(end))
             break;
         if (spent > cost[static_cast<std::size_t>(at)])
             continue;
@@ -328,28 +209,26 @@ void GolfCaddie::plan(Vec2 from, Vec2 goal) {
                 if (dx != 0 && dy != 0 &&
                     (blocked({cell.column + dx, cell.row}) || blocked({cell.column, cell.row + dy})))
                     continue;
-                const auto to = static_cast<std::size_t>(index(next));
+                const auto to = static_cast<std::size_t>(indexOf(next));
                 const float step = (dx != 0 && dy != 0 ? 1.414f : 1.0f) * (1 + riskCost * risk[to]);
                 if (spent + step < cost[to]) {
                     cost[to] = spent + step;
                     cameFrom[to] = at;
-                    open.push({cost[to], index(next)});
+                    open.push({cost[to], indexOf(next)});
                 }
             }
     }
-    path_.clear();
-    if (cameFrom[static_cast<std::size_t>(index(end))] < 0)
-        return; // No way yet: wait where it is, and look again.
-    path_.push_back(goal);
-    for (int at = index(end); at != index(start); at = cameFrom[static_cast<std::size_t>(at)])
-        path_.push_back(centreOf({at % columns, at / columns}));
-    std::ranges::reverse(path_);
+    return cameFrom;
 }
 
 bool GolfCaddie::blocked(Cell cell) const {
     if (cell.column < 0 || cell.row < 0 || cell.column >= columns || cell.row >= rows)
         return true;
-    return blocked_[static_cast<std::size_t>(cell.row * columns + cell.column)];
+    return blocked_[static_cast<std::size_t>(indexOf(cell))];
+}
+
+int GolfCaddie::indexOf(Cell cell) {
+    return cell.row * columns + cell.column;
 }
 
 Vec2 GolfCaddie::centreOf(Cell cell) const {

@@ -32,6 +32,8 @@ private:
     };
 
     void plan(engine::Vec2 from, engine::Vec2 goal);
+    /// For each cell, the one it is cheapest reached from on the way from `start`, as far as `end`; -1 where none.
+    std::vector<int> cheapestWays(Cell start, Cell end, const std::vector<float>& risk) const;
     /// Whether the way ahead, taken at full speed, meets no moving circle.
     bool clearAhead(engine::Vec2 from, float speed, float howFar) const;
     /// The first point of the way ahead that a moving circle will cross, and the way's heading there.
@@ -41,6 +43,8 @@ private:
     std::optional<Crossing> firstDanger(engine::Vec2 from) const;
     engine::Vec2 goal(engine::Vec2 from) const;
     bool blocked(Cell cell) const;
+    /// Where the cell stands in the lists of cells, row after row.
+    static int indexOf(Cell cell);
     engine::Vec2 centreOf(Cell cell) const;
     Cell cellAt(engine::Vec2 point) const;
     Cell nearestFree(Cell cell) const;

@@ -1,6 +1,6 @@
 """Ready-made sounds. Those with a pitch are called as (pitch, seconds), so that any of them can play in a `Song`."""
 
-from .synth import bandpass, decay, envelope, fade, hertz, highpass, lowpass, mix, noise, tone
+from .synth import bandpass, decay, envelope, fade, hertz, highpass, lowpass, mix, noise, reverb, staggered, tone
 
 
 def _struck(pitch, seconds, partials):
@@ -61,3 +61,16 @@ def snare(seconds=0.2):
 
 def hat(seconds=0.07):
     return 0.4 * decay(lowpass(highpass(noise(seconds), 6000), 10000), 0.002)
+
+
+def phrase(instrument, pitches, gap, seconds, last=None):
+    """The pitches, given as "E6 B6", one after another `gap` seconds apart. Each rings `seconds`, the last one `last`
+    if it is given: a short call that ends on a longer note, as when something is picked up."""
+    pitches = pitches.split()
+    lengths = [seconds] * (len(pitches) - 1) + [seconds if last is None else last]
+    return staggered(gap, [instrument(pitch, length) for pitch, length in zip(pitches, lengths)])
+
+
+def flourish(instrument, pitches, gap, seconds, ring):
+    """A `phrase` of even notes that rings on for `ring` seconds in a room: a level done, a prize won."""
+    return reverb(phrase(instrument, pitches, gap, seconds), ring)

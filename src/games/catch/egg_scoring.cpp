@@ -67,11 +67,8 @@ void Level::onUpdate() {
     if (!animateLabel || !label)
         return;
     engine::Object& shown = label->object();
-    const float y = shown.localPosition().y;
-    currentAnimateSpeed = bannerSpeed(y, stopLabelAt, animateSpeed, minAnimateSpeed);
-    const float next = y + engine::time().delta() * currentAnimateSpeed;
-    shown.setLocalPosition({0, next, 1});
-    if (next >= labelEnd)
+    currentAnimateSpeed = raiseBanner(shown, 0, stopLabelAt, animateSpeed, minAnimateSpeed);
+    if (shown.localPosition().y >= labelEnd)
         animateLabel = false;
 }
 

@@ -39,6 +39,53 @@ float sideBySide(Track& right, Element onRight, Track& left, Element onLeft, flo
     return longer;
 }
 
+/// The crops that an attempt has still to lay: wheat on the right, corn on the left.
+struct CropsToLay {
+    int wheat = 0, corn = 0;
+
+    bool any() const { return wheat > 0 || corn > 0; }
+
+    /// A row of up to `wanted` crops of one kind, which is wheat as often as wheat makes up what is left.
+    Element row(engine::Random& random, int wanted) {
+        const bool right = randomInt(random, 1, wheat + corn) <= wheat;
+        int& left = right ? wheat : corn;
+        const int crops = std::min(wanted, left);
+        if (crops <= 0)
+            cropLog("ERROR with crop counting");
+        left -= crops;
+        return Element{cropOf(right), 0, static_cast<float>(crops)};
+    }
+};
+
+/// Lays the next stretch of both tracks at `d`, as chance picks: a crop row beside a gap, a crop row beside an
+/// obstacle, or an obstacle on each side. Returns its length.
+float layStretch(engine::Random& random, const Tuning& tuning, const DifficultyLevel& level, bool hard,
+                 CropsToLay& crops, Track& rightTrack, Track& leftTrack, float d) {
+    const float v = random.unit();
+    if (v < level.chanceCropWithGap) {
+        const int wanted = randomInt(random, tuning.minCropsInRow, tuning.maxCropsInRow);
+        const Element row = crops.row(random, wanted);
+        const Element gap{ElementType::Gap, 0, row.len};
+        const bool right = row.type == ElementType::WheatCrop;
+        return sideBySide(rightTrack, right ? row : gap, leftTrack, right ? gap : row, d);
+    }
+    if (v < level.chanceCropWithGap + level.chanceCropWithObs) {
+        const int wanted = randomInt(random, tuning.minCropsInRow, tuning.maxCropsInRow);
+        const ElementType obstacle = obstacleAt(randomInt(random, 0, commonObstacles - 1));
+        const Element row = crops.row(random, wanted);
+        const Element block{obstacle, 0, elementLength(obstacle)};
+        const bool right = row.type == ElementType::WheatCrop;
+        return sideBySide(rightTrack, right ? row : block, leftTrack, right ? block : row, d);
+    }
+    const int rightEnd = hard ? numObstacleTypes - 1 : commonObstacles - 1;
+    const ElementType onRight = obstacleAt(randomInt(random, 0, rightEnd));
+    const ElementType onLeft = onRight == ElementType::ManyRocksObs
+                                   ? ElementType::ManyRocksObs
+                                   : obstacleAt(randomInt(random, 0, commonObstacles - 1));
+    return sideBySide(rightTrack, {onRight, 0, elementLength(onRight)}, leftTrack, {onLeft, 0, elementLength(onLeft)},
+                      d);
+}
+
 } // namespace
 
 const std::map<ElementType, float> ElementLengths{
@@ -82,8 +129,9 @@ TrackGenerator::Outcome TrackGenerator::attempt(engine::Random& random, const Tu
     leftTrack.clear();
     const float distance = speed * static_cast<float>(seconds);
     const int count = cropCount(tuning, distance, speed, level);
-    int wheat = wheatAsked = wheatPercent * count / 100;
-    int corn = cornAsked = count - wheat;
+    CropsToLay crops;
+    crops.wheat = wheatAsked = wheatPercent * count / 100;
+    crops.corn = cornAsked = count - crops.wheat;
 
     float d = speed * tuning.initGapTime;
     rightTrack.push_back({ElementType::Gap, 0, d});
@@ -91,52 +139,20 @@ TrackGenerator::Outcome TrackGenerator::attempt(engine::Random& random, const Tu
     if (d >= distance)
         return Outcome::CropsLeft;
 
-    const auto chooseRow = [&](int wanted) {
-        const bool right = randomInt(random, 1, wheat + corn) <= wheat;
-        int& left = right ? wheat : corn;
-        const int crops = std::min(wanted, left);
-        if (crops <= 0)
-            cropLog("ERROR with crop counting");
-        left -= crops;
-        return Element{cropOf(right), 0, static_cast<float>(crops)};
-    };
     bool endless = false;
-    for (int pass = 1; d < distance && (wheat > 0 || corn > 0); ++pass) {
+    for (int pass = 1; d < distance && crops.any(); ++pass) {
         if (pass > loopSafetyLimit) {
             cropLog("WARNING! Endless Loop Safety Counter Ended!");
             endless = true;
             break;
         }
-        const float v = random.unit();
-        float length = 0;
-        if (v < level.chanceCropWithGap) {
-            const int wanted = randomInt(random, tuning.minCropsInRow, tuning.maxCropsInRow);
-            const Element row = chooseRow(wanted);
-            const Element gap{ElementType::Gap, 0, row.len};
-            const bool right = row.type == ElementType::WheatCrop;
-            length = sideBySide(rightTrack, right ? row : gap, leftTrack, right ? gap : row, d);
-        } else if (v < level.chanceCropWithGap + level.chanceCropWithObs) {
-            const int wanted = randomInt(random, tuning.minCropsInRow, tuning.maxCropsInRow);
-            const ElementType obstacle = obstacleAt(randomInt(random, 0, commonObstacles - 1));
-            const Element row = chooseRow(wanted);
-            const Element block{obstacle, 0, elementLength(obstacle)};
-            const bool right = row.type == ElementType::WheatCrop;
-            length = sideBySide(rightTrack, right ? row : block, leftTrack, right ? block : row, d);
-        } else {
-            const int rightEnd = hard ? numObstacleTypes - 1 : commonObstacles - 1;
-            const ElementType onRight = obstacleAt(randomInt(random, 0, rightEnd));
-            const ElementType onLeft = onRight == ElementType::ManyRocksObs
-                                           ? ElementType::ManyRocksObs
-                                           : obstacleAt(randomInt(random, 0, commonObstacles - 1));
-            length = sideBySide(rightTrack, {onRight, 0, elementLength(onRight)}, leftTrack,
-                                {onLeft, 0, elementLength(onLeft)}, d);
-        }
+        const float length = layStretch(random, tuning, level, hard, crops, rightTrack, leftTrack, d);
         const float gap = speed * randomFloat(random, level.minGapTime, level.maxGapTime);
         rightTrack.push_back({ElementType::Gap, d + length, gap});
         leftTrack.push_back({ElementType::Gap, d + length, gap});
         d += length + gap;
     }
-    if (endless || wheat > 0 || corn > 0)
+    if (endless || crops.any())
         return Outcome::CropsLeft;
     return distance - d > speed * tuning.permitEndGapTime ? Outcome::TooLongATail : Outcome::Accepted;
 }

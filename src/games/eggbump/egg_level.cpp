@@ -93,11 +93,8 @@ void eggLevel::onUpdate() {
     if (!animateLabel || !label)
         return;
     engine::Object& shown = label->object();
-    const float y = shown.localPosition().y;
-    currentAnimateSpeed = bannerSpeed(y, stopLabelAt, animateSpeed, minAnimateSpeed);
-    const float next = y + engine::time().delta() * currentAnimateSpeed;
-    shown.setLocalPosition({LevelLabelStartPos.x, next, 1});
-    if (next >= -LevelLabelStartPos.y)
+    currentAnimateSpeed = raiseBanner(shown, LevelLabelStartPos.x, stopLabelAt, animateSpeed, minAnimateSpeed);
+    if (shown.localPosition().y >= -LevelLabelStartPos.y)
         animateLabel = false;
 }
 

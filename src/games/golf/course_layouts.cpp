@@ -20,39 +20,30 @@ CirclePlan circle(Vec2 at, float scale, int sprite, float radius = smallCircle) 
     return {.position = at, .scale = scale, .sprite = sprite, .radius = radius};
 }
 
-CirclePlan alongX(Vec2 from, float toX, float speed, float scale, int sprite) {
+/// A small circle that runs between `from` and `far`: along x, along y, or with both on, along the line.
+CirclePlan running(Vec2 from, Vec2 far, bool runX, bool runY, float speed, float scale, int sprite) {
     return {.position = from,
             .scale = scale,
             .sprite = sprite,
             .radius = smallCircle,
-            .runX = true,
-            .far = {toX, from.y},
+            .runX = runX,
+            .runY = runY,
+            .far = far,
             .speedX = speed,
             .speedY = speed};
 }
 
+CirclePlan alongX(Vec2 from, float toX, float speed, float scale, int sprite) {
+    return running(from, {toX, from.y}, true, false, speed, scale, sprite);
+}
+
 CirclePlan alongY(Vec2 from, float toY, float speed, float scale, int sprite) {
-    return {.position = from,
-            .scale = scale,
-            .sprite = sprite,
-            .radius = smallCircle,
-            .runY = true,
-            .far = {from.x, toY},
-            .speedX = speed,
-            .speedY = speed};
+    return running(from, {from.x, toY}, false, true, speed, scale, sprite);
 }
 
 /// `steps` is the number of steps from one end to the other.
 CirclePlan alongLine(Vec2 from, Vec2 to, float steps, float scale, int sprite) {
-    return {.position = from,
-            .scale = scale,
-            .sprite = sprite,
-            .radius = smallCircle,
-            .runX = true,
-            .runY = true,
-            .far = to,
-            .speedX = steps,
-            .speedY = steps};
+    return running(from, to, true, true, steps, scale, sprite);
 }
 
 TrianglePlan triangle(Vec2 at, float rotation, float scale, int shape) {

@@ -3,6 +3,7 @@
 #include "engine/audio/audio_clip.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace games::golf {
 namespace {
@@ -12,32 +13,43 @@ using engine::Vec2;
 /// Long enough for the builder to see every obstacle in place before the next frame.
 constexpr double settleSeconds = 0.01;
 
-void place(engine::Object& object, float x, float y, float scaleX, float scaleY, float rotation) {
-    object.setPosition({x, y, 0});
-    object.setLocalScale({scaleX, scaleY, 1});
-    object.setLocalAngle(rotation);
-}
-
-void enable(engine::Component* component, bool on) {
-    if (component)
-        component->setEnabled(on);
-}
-
-/// A gate's marker goes and comes back with it.
-void showChildren(engine::Object& object, bool shown) {
+/// Hides or shows an obstacle that a switch opens: its picture and colliders, and the gate's marker among its children.
+void showGate(engine::Object& object, bool shown, std::initializer_list<engine::Component*> parts) {
+    for (engine::Component* part : parts)
+        if (part)
+            part->setEnabled(shown);
     for (engine::Object* child : object.children())
         child->setActive(shown);
 }
 
 } // namespace
 
-void Cube::insertInfo(float x, float y, float scaleX, float scaleY, float rotation, bool rotating, float speed,
-                      const std::string& sprite, float colliderWidth, float colliderHeight) {
+void PlacedObstacle::setPlace(float x, float y, float scaleX, float scaleY, float rotation) {
     positionx = x;
     positiony = y;
     scalex = scaleX;
     scaley = scaleY;
     rotationz = rotation;
+}
+
+engine::Routine PlacedObstacle::refMeh() {
+    object().setPosition({positionx, positiony, 0});
+    object().setLocalScale({scalex, scaley, 1});
+    object().setLocalAngle(rotationz);
+    co_await engine::seconds(settleSeconds);
+}
+
+bool TurningObstacle::turn() {
+    if (!IsRotationz)
+        return false;
+    rotationz += speedz;
+    object().setLocalAngle(rotationz);
+    return true;
+}
+
+void Cube::insertInfo(float x, float y, float scaleX, float scaleY, float rotation, bool rotating, float speed,
+                      const std::string& sprite, float colliderWidth, float colliderHeight) {
+    setPlace(x, y, scaleX, scaleY, rotation);
     IsRotationz = rotating;
     speedz = speed;
     CubeBackground->picture = sprite;
@@ -52,26 +64,15 @@ void Cube::insertInfo(float x, float y, float scaleX, float scaleY, float rotati
     IsRotationToSide = true;
 }
 
-engine::Routine Cube::refMeh() {
-    place(object(), positionx, positiony, scalex, scaley, rotationz);
-    co_await engine::seconds(settleSeconds);
-}
-
 void Cube::onUpdate() {
-    if (!IsRotationz)
-        return;
-    rotationz += speedz;
-    object().setLocalAngle(rotationz);
-    if (IsRotationToSide && ++frameCount >= RotationToSide) {
+    if (turn() && IsRotationToSide && ++frameCount >= RotationToSide) {
         frameCount = 0;
         speedz = -speedz;
     }
 }
 
 void Cube::setOpen(bool open) {
-    enable(CubeBackground.get(), !open);
-    enable(boxCollider2D.get(), !open);
-    showChildren(object(), !open);
+    showGate(object(), !open, {CubeBackground.get(), boxCollider2D.get()});
 }
 
 void Circle::insertInfo(float x, float y, float scaleX, float scaleY, const std::string& sprite, float radius) {
@@ -154,52 +155,26 @@ void Circle::walkPath() {
 }
 
 void Circle::setOpen(bool open) {
-    enable(CircleBackground.get(), !open);
-    enable(circleCollider2D.get(), !open);
-    showChildren(object(), !open);
+    showGate(object(), !open, {CircleBackground.get(), circleCollider2D.get()});
 }
 
 void Triangle::insertInfo(float x, float y, float rotation, float scaleX, float scaleY, const std::string& sprite) {
-    positionx = x;
-    positiony = y;
-    rotationz = rotation;
-    scalex = scaleX;
-    scaley = scaleY;
+    setPlace(x, y, scaleX, scaleY, rotation);
     TriangleBackground->picture = sprite;
 }
 
-engine::Routine Triangle::refMeh() {
-    place(object(), positionx, positiony, scalex, scaley, rotationz);
-    co_await engine::seconds(settleSeconds);
-}
-
 void Triangle::setOpen(bool open) {
-    enable(TriangleBackground.get(), !open);
-    enable(TriangleCollider2D.get(), !open);
-    enable(TriangleCollider2Dsecond.get(), !open);
-    showChildren(object(), !open);
+    showGate(object(), !open, {TriangleBackground.get(), TriangleCollider2D.get(), TriangleCollider2Dsecond.get()});
 }
 
 void Rhombus::insertInfo(float x, float y, float rotation, float scaleX, float scaleY, bool rotating, float speed) {
-    positionx = x;
-    positiony = y;
-    rotationz = rotation;
-    scalex = scaleX;
-    scaley = scaleY;
+    setPlace(x, y, scaleX, scaleY, rotation);
     IsRotationz = rotating;
     speedz = speed;
 }
 
-engine::Routine Rhombus::refMeh() {
-    place(object(), positionx, positiony, scalex, scaley, rotationz);
-    co_await engine::seconds(settleSeconds);
-}
-
 void Rhombus::onUpdate() {
-    if (!IsRotationz)
-        return;
-    rotationz += speedz;
-    object().setLocalAngle(rotationz);
+    turn();
 }
 
 void Rhombus::onTriggerEnter(engine::Collider2D& other) {
@@ -224,15 +199,14 @@ bool Rhombus::allTouched() const {
 }
 
 void Rhombus::setGatesOpen(bool open) {
-    for (const auto& cube : cubes)
-        if (cube)
-            cube->setOpen(open);
-    for (const auto& circle : circles)
-        if (circle)
-            circle->setOpen(open);
-    for (const auto& triangle : triangles)
-        if (triangle)
-            triangle->setOpen(open);
+    const auto openAll = [open](const auto& gates) {
+        for (const auto& gate : gates)
+            if (gate)
+                gate->setOpen(open);
+    };
+    openAll(cubes);
+    openAll(circles);
+    openAll(triangles);
 }
 
 } // namespace games::golf

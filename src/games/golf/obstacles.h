@@ -21,14 +21,34 @@ struct GolfTags {
     static constexpr const char* moveCircleRandom = "MoveCircleRandomTouch";
 };
 
-/// A solid block, which may turn on the spot or swing to and fro.
-class Cube : public engine::Component {
+/// What the blocks, triangles and switches share: the place, scale and angle that `refMeh` applies.
+class PlacedObstacle : public engine::Component {
 public:
     float positionx = 0, positiony = 0;
     float scalex = 1, scaley = 1;
     float rotationz = 0; ///< Degrees.
-    float speedz = 0;    ///< Degrees a frame.
+
+    /// Applies the stored place at once, then lingers long enough for the builder to see it before the next frame.
+    engine::Routine refMeh();
+
+protected:
+    void setPlace(float x, float y, float scaleX, float scaleY, float rotation);
+};
+
+/// A placed obstacle that may turn on the spot.
+class TurningObstacle : public PlacedObstacle {
+public:
+    float speedz = 0; ///< Degrees a frame.
     bool IsRotationz = false;
+
+protected:
+    /// Turns it on by one frame's `speedz`. False when it does not turn.
+    bool turn();
+};
+
+/// A solid block, which may turn on the spot or swing to and fro.
+class Cube : public TurningObstacle {
+public:
     engine::Handle<engine::Sprite> CubeBackground;
     engine::Handle<engine::Collider2D> boxCollider2D;
     int RotationToSide = 0; ///< Frames of one swing.
@@ -41,7 +61,6 @@ public:
     /// The same for a block that turns back after `swingFrames` frames.
     void insertInfo(float x, float y, float scaleX, float scaleY, float rotation, bool rotating, float speed,
                     const std::string& sprite, float colliderWidth, float colliderHeight, int swingFrames);
-    engine::Routine refMeh();
 
     void onUpdate() override;
     /// Hides it and lets the ball through, or brings it back.
@@ -80,14 +99,12 @@ private:
 };
 
 /// Stuns the ball that touches it. Its first collider is solid, its second a slightly larger trigger.
-class Triangle : public engine::Component {
+class Triangle : public PlacedObstacle {
 public:
-    float positionx = 0, positiony = 0, rotationz = 0, scalex = 1, scaley = 1;
     engine::Handle<engine::Sprite> TriangleBackground;
     engine::Handle<engine::Collider2D> TriangleCollider2D, TriangleCollider2Dsecond;
 
     void insertInfo(float x, float y, float rotation, float scaleX, float scaleY, const std::string& sprite);
-    engine::Routine refMeh();
     void setOpen(bool open);
 };
 
@@ -96,11 +113,8 @@ class Rhombus;
 using RhombusList = std::shared_ptr<std::vector<engine::Handle<Rhombus>>>;
 
 /// A diamond switch. Once every switch of its list has been touched, the obstacles linked to it vanish.
-class Rhombus : public engine::Component {
+class Rhombus : public TurningObstacle {
 public:
-    float positionx = 0, positiony = 0, rotationz = 0, scalex = 1, scaley = 1;
-    bool IsRotationz = false;
-    float speedz = 0;
     bool IsTach = false;
     engine::Handle<engine::Sprite> filledSprite; ///< Optional: shown once touched.
     std::vector<engine::Handle<Cube>> cubes;
@@ -109,7 +123,6 @@ public:
     RhombusList Rhombuss;
 
     void insertInfo(float x, float y, float rotation, float scaleX, float scaleY, bool rotating, float speed);
-    engine::Routine refMeh();
 
     void onUpdate() override;
     void onTriggerEnter(engine::Collider2D& other) override;

@@ -142,9 +142,18 @@ engine::Template dust() {
             }};
 }
 
-Object& character(engine::Scene& scene, float x) {
-    Object& player = scene.create("Player", {x, groundTop + standingHeight, 0});
-    player.tag = "Player";
+namespace {
+
+/// The parts of the chick that move or come and go on their own.
+struct ChickParts {
+    Object& figure;
+    Object& wing;
+    Object& mouth; ///< The open beak, while it eats.
+    Object& stars; ///< While it is dizzy from a weight.
+    Object& cap;   ///< While the magnet works.
+};
+
+ChickParts drawChick(Object& player) {
     sprite(player, "Shadow", "catch/shadow", {1.8f, 0.4f}, {0, -0.82f, 0}, characterOrder - 1);
     Object& figure = player.createChild("Figure");
     sprite(figure, "Body", "catch/chick", {1.9f, 1.9f}, {0, 0.05f, 0}, characterOrder);
@@ -155,15 +164,12 @@ Object& character(engine::Scene& scene, float x) {
     Object& cap = sprite(figure, "MagnetCap", "catch/magnet", {0.8f, 0.8f}, {0.05f, 1.0f, 0}, characterOrder + 2);
     for (Object* hidden : {&mouth, &stars, &cap})
         hidden->setActive(false);
+    return {figure, wing, mouth, stars, cap};
+}
 
-    auto& body = player.add<engine::Body2D>();
-    body.gravityScale = 0;
-    body.freezeRotation = true;
-    body.freezeY = true;
-    player.add<engine::Collider2D>(engine::shapes::Rectangle{{1.8f, 1.5f}});
-
-    auto& animator = figure.add<engine::Animator>();
-    const engine::Handle mouthShown(mouth), starsShown(stars), capShown(cap);
+/// Idle, run, eat and hit, and the flags and triggers that the player control moves it between them with.
+void animateChick(engine::Animator& animator, const ChickParts& chick) {
+    const engine::Handle mouthShown(chick.mouth), starsShown(chick.stars);
     const auto look = [=](bool open, bool dizzy) {
         return [=] {
             mouthShown->setActive(open);
@@ -175,7 +181,7 @@ Object& character(engine::Scene& scene, float x) {
          .length = 1.4f,
          .loop = true,
          .pose = poses::together({poses::position({{0, {}}, {0.5f, {0, 0.06f, 0}}, {1, {}}}, engine::Easing::InOut),
-                                  poses::of(wing, poses::rotation({{0, {}}, {0.5f, {0, 0, 8}}, {1, {}}}))}),
+                                  poses::of(chick.wing, poses::rotation({{0, {}}, {0.5f, {0, 0, 8}}, {1, {}}}))}),
          .onEnter = look(false, false)});
     animator.addState(
         {.name = "run",
@@ -184,7 +190,7 @@ Object& character(engine::Scene& scene, float x) {
          .pose = poses::together(
              {poses::position({{0, {}}, {0.25f, {0, 0.16f, 0}}, {0.5f, {}}, {0.75f, {0, 0.16f, 0}}, {1, {}}}),
               poses::rotation({{0, {0, 0, 5}}, {0.5f, {0, 0, -5}}, {1, {0, 0, 5}}}),
-              poses::of(wing, poses::rotation({{0, {}}, {0.5f, {0, 0, 40}}, {1, {}}}))}),
+              poses::of(chick.wing, poses::rotation({{0, {}}, {0.5f, {0, 0, 40}}, {1, {}}}))}),
          .onEnter = look(false, false)});
     animator.addState({.name = "eat",
                        .length = 0.3f,
@@ -202,6 +208,23 @@ Object& character(engine::Scene& scene, float x) {
     animator.onTrigger("eat", "run", "eat");
     animator.onFlag("flap", true, "idle", "run");
     animator.onFlag("flap", false, "run", "idle");
+}
+
+} // namespace
+
+Object& character(engine::Scene& scene, float x) {
+    Object& player = scene.create("Player", {x, groundTop + standingHeight, 0});
+    player.tag = "Player";
+    const ChickParts chick = drawChick(player);
+
+    auto& body = player.add<engine::Body2D>();
+    body.gravityScale = 0;
+    body.freezeRotation = true;
+    body.freezeY = true;
+    player.add<engine::Collider2D>(engine::shapes::Rectangle{{1.8f, 1.5f}});
+
+    auto& animator = chick.figure.add<engine::Animator>();
+    animateChick(animator, chick);
 
     auto& control = player.add<games::catcher::EggPlayerControl>();
     control.body = body;
@@ -209,7 +232,7 @@ Object& character(engine::Scene& scene, float x) {
     player.add<games::catcher::playerDifficulty>();
     auto& capLook = player.add<ShowWhileFlag>();
     capLook.animator = animator;
-    capLook.shown = capShown;
+    capLook.shown = chick.cap;
     return player;
 }
 

@@ -26,7 +26,7 @@ def play():
 
 @effect
 def win():
-    return reverb(staggered(0.12, [bell(note, 1.0) for note in ("G4", "C5", "E5", "G5", "C6")]), 0.6)
+    return flourish(bell, "G4 C5 E5 G5 C6", 0.12, 1.0, 0.6)
 
 
 @effect(quieter=3)
@@ -81,7 +81,7 @@ def sand():
 
 @effect(quieter=2)
 def ouch():
-    return mix(staggered(0.07, [pluck("E5", 0.25), pluck("C5", 0.35)]), 0.3 * thud(150, 0.15))
+    return mix(phrase(pluck, "E5 C5", 0.07, 0.25, last=0.35), 0.3 * thud(150, 0.15))
 
 
 @effect(quieter=3)

@@ -5,22 +5,22 @@ from audio.recipe import *
 
 @effect(quieter=4)
 def eat1():
-    return staggered(0.06, [marimba("E6", 0.12), marimba("B6", 0.2)])
+    return phrase(marimba, "E6 B6", 0.06, 0.12, last=0.2)
 
 
 @effect(quieter=4)
 def eat2():
-    return staggered(0.06, [marimba("G6", 0.12), marimba("D7", 0.2)])
+    return phrase(marimba, "G6 D7", 0.06, 0.12, last=0.2)
 
 
 @effect(quieter=4)
 def eat3():
-    return staggered(0.05, [marimba("C6", 0.1), marimba("G6", 0.1), marimba("C7", 0.2)])
+    return phrase(marimba, "C6 G6 C7", 0.05, 0.1, last=0.2)
 
 
 @effect(quieter=3)
 def ouch():
-    return mix(thud(140, 0.3), 0.6 * staggered(0.09, [chip("E5", 0.12), chip("C5", 0.22)]))
+    return mix(thud(140, 0.3), 0.6 * phrase(chip, "E5 C5", 0.09, 0.12, last=0.22))
 
 
 @effect(quieter=6)
@@ -36,7 +36,7 @@ def crash():
 
 @effect
 def level():
-    return reverb(staggered(0.1, [bell(note, 0.8) for note in ("C5", "E5", "G5", "C6", "E6")]), 0.5)
+    return flourish(bell, "C5 E5 G5 C6 E6", 0.1, 0.8, 0.5)
 
 
 @music

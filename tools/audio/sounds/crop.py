@@ -21,7 +21,7 @@ def scrape():
 
 @effect
 def harvest_done():
-    return reverb(staggered(0.11, [marimba(note, 0.6) for note in ("G4", "C5", "E5", "G5", "C6")]), 0.5)
+    return flourish(marimba, "G4 C5 E5 G5 C6", 0.11, 0.6, 0.5)
 
 
 @music

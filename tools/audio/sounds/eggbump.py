@@ -5,12 +5,12 @@ from audio.recipe import *
 
 @effect(quieter=3)
 def bump():
-    return mix(knock(900, 0.1), 0.7 * reverb(staggered(0.05, [bell("A5", 0.4), bell("E6", 0.5)]), 0.3))
+    return mix(knock(900, 0.1), 0.7 * reverb(phrase(bell, "A5 E6", 0.05, 0.4, last=0.5), 0.3))
 
 
 @effect
 def level():
-    return reverb(staggered(0.08, [bell(note, 0.7) for note in ("D5", "F5", "A5", "D6")]), 0.5)
+    return flourish(bell, "D5 F5 A5 D6", 0.08, 0.7, 0.5)
 
 
 @effect(quieter=4)
@@ -20,7 +20,7 @@ def splash():
 
 @effect
 def win():
-    return reverb(staggered(0.12, [bell(note, 1.0) for note in ("C5", "E5", "G5", "C6", "G5", "C6")]), 0.6)
+    return flourish(bell, "C5 E5 G5 C6 G5 C6", 0.12, 1.0, 0.6)
 
 
 @music

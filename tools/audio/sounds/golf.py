@@ -16,7 +16,7 @@ def bump():
 @effect(quieter=2)
 def splash():
     """A ring sends the ball back to the start."""
-    return mix(fade(lowpass(noise(0.35, seed=3), [1800, 500]), 0.01, 0.15), 0.5 * staggered(0.08, [pluck("E5", 0.3), pluck("B4", 0.4)]))
+    return mix(fade(lowpass(noise(0.35, seed=3), [1800, 500]), 0.01, 0.15), 0.5 * phrase(pluck, "E5 B4", 0.08, 0.3, last=0.4))
 
 
 @effect(quieter=3)
@@ -33,17 +33,17 @@ def switch():
 @effect
 def gate():
     """The last diamond opens the gates."""
-    return reverb(staggered(0.07, [marimba(note, 0.4) for note in ("C5", "E5", "G5", "C6")]), 0.4)
+    return flourish(marimba, "C5 E5 G5 C6", 0.07, 0.4, 0.4)
 
 
 @effect
 def cheer():
-    return reverb(staggered(0.1, [bell(note, 0.8) for note in ("E5", "G5", "C6")]), 0.5)
+    return flourish(bell, "E5 G5 C6", 0.1, 0.8, 0.5)
 
 
 @effect
 def fanfare():
-    return reverb(staggered(0.12, [bell(note, 1.0) for note in ("C5", "E5", "G5", "C6", "E6")]), 0.6)
+    return flourish(bell, "C5 E5 G5 C6 E6", 0.12, 1.0, 0.6)
 
 
 @music

@@ -10,7 +10,7 @@ def bump():
 
 @effect
 def finish():
-    return reverb(staggered(0.08, [bell(note, 0.8) for note in ("G5", "C6", "E6", "G6")]), 0.5)
+    return flourish(bell, "G5 C6 E6 G6", 0.08, 0.8, 0.5)
 
 
 @music

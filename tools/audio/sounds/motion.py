@@ -5,7 +5,7 @@ from audio.recipe import *
 
 @effect(quieter=4)
 def river_collect():
-    return staggered(0.05, [marimba("G5", 0.12), marimba("D6", 0.12), marimba("G6", 0.25)])
+    return phrase(marimba, "G5 D6 G6", 0.05, 0.12, last=0.25)
 
 
 @effect(quieter=6)
@@ -21,7 +21,7 @@ def river_hit():
 
 @effect(quieter=4)
 def sky_collect():
-    return reverb(staggered(0.05, [bell("E6", 0.3), bell("B6", 0.4)]), 0.4)
+    return reverb(phrase(bell, "E6 B6", 0.05, 0.3, last=0.4), 0.4)
 
 
 @effect(quieter=6)
@@ -37,7 +37,7 @@ def sky_hit():
 
 @effect(quieter=4)
 def snow_collect():
-    return staggered(0.06, [chip("C6", 0.1), chip("E6", 0.1), chip("G6", 0.22)])
+    return phrase(chip, "C6 E6 G6", 0.06, 0.1, last=0.22)
 
 
 @effect(quieter=6)
@@ -53,7 +53,7 @@ def snow_hit():
 
 @effect
 def level():
-    return reverb(staggered(0.09, [bell(note, 0.7) for note in ("D5", "F#5", "A5", "D6")]), 0.5)
+    return flourish(bell, "D5 F#5 A5 D6", 0.09, 0.7, 0.5)
 
 
 @music

@@ -10,7 +10,7 @@ def hit():
 
 @effect
 def goal():
-    return reverb(staggered(0.07, [chip(note, 0.12) for note in ("C6", "G5", "C6", "E6")]), 0.3)
+    return flourish(chip, "C6 G5 C6 E6", 0.07, 0.12, 0.3)
 
 
 @music

@@ -10,7 +10,7 @@ def crash():
 
 @effect(quieter=3)
 def shield():
-    return reverb(staggered(0.06, [bell(note, 0.6) for note in ("E5", "G#5", "B5", "E6")]), 0.4)
+    return flourish(bell, "E5 G#5 B5 E6", 0.06, 0.6, 0.4)
 
 
 @effect(quieter=5)
@@ -20,7 +20,7 @@ def smash():
 
 @effect
 def best():
-    return reverb(staggered(0.1, [bell(note, 0.9) for note in ("A4", "C#5", "E5", "A5", "E5", "A5")]), 0.6)
+    return flourish(bell, "A4 C#5 E5 A5 E5 A5", 0.1, 0.9, 0.6)
 
 
 @music

@@ -5,17 +5,17 @@ from audio.recipe import *
 
 @effect(quieter=4)
 def coin():
-    return reverb(staggered(0.05, [bell("B5", 0.2), bell("E6", 0.35)]), 0.3)
+    return reverb(phrase(bell, "B5 E6", 0.05, 0.2, last=0.35), 0.3)
 
 
 @effect(quieter=3)
 def turn():
-    return mix(0.6 * whoosh(0.9, (300, 1400, 500)), 0.3 * staggered(0.2, [pluck("G4", 0.5), pluck("D5", 0.6)]))
+    return mix(0.6 * whoosh(0.9, (300, 1400, 500)), 0.3 * phrase(pluck, "G4 D5", 0.2, 0.5, last=0.6))
 
 
 @effect(quieter=4)
 def shrink():
-    return mix(0.5 * whoosh(0.35, (900, 400, 200)), 0.4 * staggered(0.08, [marimba("E5", 0.12), marimba("B4", 0.2)]))
+    return mix(0.5 * whoosh(0.35, (900, 400, 200)), 0.4 * phrase(marimba, "E5 B4", 0.08, 0.12, last=0.2))
 
 
 @effect(quieter=2)
@@ -25,7 +25,7 @@ def hit():
 
 @effect(quieter=3)
 def fall():
-    return mix(0.5 * whoosh(0.6, (1200, 500, 150)), 0.6 * staggered(0.16, [chip(n, 0.18) for n in ("E5", "C5", "A4")]))
+    return mix(0.5 * whoosh(0.6, (1200, 500, 150)), 0.6 * phrase(chip, "E5 C5 A4", 0.16, 0.18))
 
 
 @music

@@ -15,7 +15,7 @@ def point():
 
 @effect
 def star():
-    return reverb(mix(whoosh(0.5, (300, 2600, 900)), 0.5 * staggered(0.05, [chip(n, 0.1) for n in ("C6", "E6", "G6", "C7")])), 0.4)
+    return reverb(mix(whoosh(0.5, (300, 2600, 900)), 0.5 * phrase(chip, "C6 E6 G6 C7", 0.05, 0.1)), 0.4)
 
 
 @music
@@ -31,4 +31,4 @@ def theme():
 
 @effect(quieter=3)
 def over():
-    return reverb(staggered(0.14, [pluck(note, 0.5) for note in ("E5", "C5", "A4")]), 0.5)
+    return flourish(pluck, "E5 C5 A4", 0.14, 0.5, 0.5)

@@ -10,17 +10,17 @@ def click():
 
 @effect(quieter=6)
 def toggle():
-    return staggered(0.05, [marimba("E5", 0.08), marimba("B5", 0.12)])
+    return phrase(marimba, "E5 B5", 0.05, 0.08, last=0.12)
 
 
 @effect
 def success():
-    return reverb(staggered(0.09, [bell(note, 0.9) for note in ("C5", "E5", "G5", "C6")]), 0.5)
+    return flourish(bell, "C5 E5 G5 C6", 0.09, 0.9, 0.5)
 
 
 @effect(quieter=2)
 def error():
-    return staggered(0.15, [pluck("E4", 0.4), pluck("C4", 0.6)])
+    return phrase(pluck, "E4 C4", 0.15, 0.4, last=0.6)
 
 
 @effect(quieter=3)
