@@ -1,4 +1,4 @@
-#include "ballmaze/ball/camera_framing.h"
+#include "ballmaze/world/camera_framing.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "ballmaze/ball/input_controllers.h"
 #include "ballmaze/shell/common_data.h"
+#include "ballmaze/world/input_controllers.h"
 #include "engine/services/input.h"
 #include "support/engine_test.h"
 

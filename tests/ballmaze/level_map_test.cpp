@@ -1,4 +1,4 @@
-#include "ballmaze/world/level_map.h"
+#include "ballmaze/model/level_map.h"
 
 #include "support/log_capture.h"
 

@@ -1,5 +1,5 @@
-// Sources: ballmaze/world/level_map.cpp engine/services/log.cpp
-#include "ballmaze/world/level_map.h"
+// Sources: ballmaze/model/level_map.cpp engine/services/log.cpp
+#include "ballmaze/model/level_map.h"
 
 #include <cstdlib>
 

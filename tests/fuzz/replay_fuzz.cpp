@@ -1,5 +1,5 @@
-// Sources: ballmaze/replay/replay_reader.cpp ballmaze/replay/replay_writer.cpp
-#include "ballmaze/replay/replay_codec.h"
+// Sources: ballmaze/model/replay_reader.cpp ballmaze/model/replay_writer.cpp
+#include "ballmaze/model/replay_codec.h"
 
 #include <cstdlib>
 

@@ -1,6 +1,6 @@
-#include "ballmaze/ball/player_controller.h"
 #include "ballmaze/shell/common_data.h"
 #include "ballmaze/shell/main_game.h"
+#include "ballmaze/world/player_controller.h"
 #include "engine/services/log.h"
 #include "support/journey_test.h"
 

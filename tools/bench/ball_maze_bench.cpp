@@ -1,6 +1,6 @@
-#include "ballmaze/menus/gameplay.h"
-#include "ballmaze/menus/level_select.h"
 #include "ballmaze/menus/license_dialog.h"
+#include "ballmaze/play/gameplay.h"
+#include "ballmaze/play/level_select.h"
 #include "ballmaze/shell/common_data.h"
 #include "ballmaze/shell/main_game.h"
 #include "ballmaze/world/game_world.h"

@@ -1,6 +1,6 @@
-#include "ballmaze/ball/camera_controller.h"
-#include "ballmaze/menus/level_select.h"
+#include "ballmaze/play/level_select.h"
 #include "ballmaze/shell/common_data.h"
+#include "ballmaze/world/camera_controller.h"
 #include "ballmaze/world/game_world.h"
 #include "bench/frame_bench.h"
 #include "drive/commands.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ballmaze/world/level_map.h"
+#include "ballmaze/model/level_map.h"
 
 #include <vector>
 

@@ -6,9 +6,9 @@
 // reads the packaged levels and writes data/ballmaze/<replay>.replay for each entry of the level directory. It exits 1
 // when a level names no replay or is not finished.
 
-#include "ballmaze/menus/gameplay.h"
-#include "ballmaze/menus/level_finished.h"
-#include "ballmaze/menus/level_select.h"
+#include "ballmaze/play/gameplay.h"
+#include "ballmaze/play/level_finished.h"
+#include "ballmaze/play/level_select.h"
 #include "ballmaze/shell/common_data.h"
 #include "ballmaze/shell/main_game.h"
 #include "ballmaze/world/game_world.h"

@@ -1,18 +1,17 @@
 #include "ballmaze/editor/editor.h"
 
-#include "ballmaze/ball/camera_controller.h"
-#include "ballmaze/ball/start_position.h"
 #include "ballmaze/editor/load_map.h"
 #include "ballmaze/editor/save_map.h"
-#include "ballmaze/menus/gameplay.h"
-#include "ballmaze/menus/main_menu.h"
+#include "ballmaze/play/gameplay.h"
 #include "ballmaze/profile/waiting_for_db_load.h"
 #include "ballmaze/shell/common_data.h"
 #include "ballmaze/shell/dialogs.h"
 #include "ballmaze/shell/main_game.h"
 #include "ballmaze/shell/string_constants.h"
 #include "ballmaze/shell/template_list.h"
+#include "ballmaze/world/camera_controller.h"
 #include "ballmaze/world/game_world.h"
+#include "ballmaze/world/start_position.h"
 #include "engine/graphics/camera.h"
 #include "engine/math/rotation.h"
 #include "engine/services/input.h"
@@ -121,7 +120,7 @@ void Editor::HandleUIEvent(engine::Object& source, const std::any&) {
         return;
     EditorGUI& menu = *menuComponent;
     if (is(source, menu.MainButton))
-        return manager->SwapState(std::make_unique<MainMenu>());
+        return manager->SwapState(NewMainMenu());
     if (is(source, menu.ClearButton))
         return CommonData::gameWorld->DisposeWorld();
     if (is(source, menu.LoadButton))

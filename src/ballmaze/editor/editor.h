@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ballmaze/editor/editor_gui.h"
+#include "ballmaze/model/level_map.h"
 #include "ballmaze/shell/state_manager.h"
-#include "ballmaze/world/level_map.h"
 #include "engine/math/ray.h"
 #include "engine/scene/template.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "ballmaze/model/level_map.h"
 #include "ballmaze/shell/state_manager.h"
-#include "ballmaze/world/level_map.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ballmaze/menus/level_select.h"
+#include "ballmaze/play/level_select.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "ballmaze/editor/save_map.h"
 
-#include "ballmaze/profile/db_struct.h"
+#include "ballmaze/model/db_struct.h"
 #include "ballmaze/shell/common_data.h"
 #include "ballmaze/shell/dialogs.h"
 #include "ballmaze/shell/string_constants.h"

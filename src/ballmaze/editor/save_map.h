@@ -1,7 +1,7 @@
 #pragma once
 
+#include "ballmaze/shell/dialogs.h"
 #include "ballmaze/shell/gui_button.h"
-#include "ballmaze/shell/state_manager.h"
 #include "engine/math/vector.h"
 #include "engine/ui/input_field.h"
 
@@ -21,16 +21,13 @@ using Menus::SaveMapGUI;
 namespace States {
 
 /// Names the map being edited and keeps it in the player's list of maps, over its earlier save or as a new one.
-class SaveMap : public BaseState {
+class SaveMap : public DialogState<SaveMapGUI> {
 public:
-    engine::Handle<SaveMapGUI> dialogComponent;
     engine::Vec2 scrollViewPosition{};
     bool mapAlreadySaved = false; ///< The player's list holds the map's id.
 
     void Initialize() override;
     void HandleUIEvent(engine::Object& source, const std::any& data) override;
-    void Resume(const ExitResult&) override { ShowUI(); }
-    void Suspend() override { HideUI(); }
     ExitResult Cleanup() override;
 
     /// Without an id the map takes a new one.

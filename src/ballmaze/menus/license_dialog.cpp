@@ -1,7 +1,7 @@
 #include "ballmaze/menus/license_dialog.h"
 
-#include "ballmaze/menus/level_select.h"
-#include "ballmaze/replay/full_level_test.h"
+#include "ballmaze/play/full_level_test.h"
+#include "ballmaze/play/level_select.h"
 #include "ballmaze/shell/string_constants.h"
 #include "core/log/manager_script.h"
 #include "engine/ui/text.h"

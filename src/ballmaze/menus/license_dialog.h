@@ -1,7 +1,7 @@
 #pragma once
 
+#include "ballmaze/shell/dialogs.h"
 #include "ballmaze/shell/gui_button.h"
-#include "ballmaze/shell/state_manager.h"
 #include "engine/scene/template.h"
 #include "engine/ui/scroll_view.h"
 
@@ -37,7 +37,7 @@ using Menus::LongTextDialogGUI;
 
 namespace States {
 /// The licences of what the game is made with.
-class LicenseDialog : public BaseState {
+class LicenseDialog : public DialogState<LongTextDialogGUI> {
 public:
     static constexpr const char* LicenseFileName = "StandaloneLicense";
     /// Presses of the hidden button that turn OK into the benchmark.
@@ -46,12 +46,9 @@ public:
     LicenseDialog();
 
     std::string dialogText;
-    engine::Handle<LongTextDialogGUI> dialogComponent;
     int hiddenPresses = 0;
 
     void Initialize() override;
-    void Resume(const ExitResult&) override { ShowUI(); }
-    void Suspend() override { HideUI(); }
     ExitResult Cleanup() override;
     void HandleUIEvent(engine::Object& source, const std::any& data) override;
 };

@@ -1,11 +1,11 @@
 #include "ballmaze/menus/main_menu.h"
 
 #include "ballmaze/editor/editor.h"
-#include "ballmaze/menus/level_select.h"
 #include "ballmaze/menus/license_dialog.h"
+#include "ballmaze/menus/online_level_select.h"
 #include "ballmaze/menus/settings_menu.h"
+#include "ballmaze/play/level_select.h"
 #include "ballmaze/profile/fetch_user_data.h"
-#include "ballmaze/profile/online_level_select.h"
 #include "ballmaze/shell/common_data.h"
 #include "ballmaze/shell/dialogs.h"
 #include "ballmaze/shell/main_game.h"
@@ -32,6 +32,10 @@ std::optional<engine::CloudUser> cloudUser() {
 }
 
 } // namespace
+
+std::unique_ptr<BaseState> States::NewMainMenu() {
+    return std::make_unique<MainMenu>();
+}
 
 void MainMenu::Initialize() {
     CommonData::mainGame->SelectAndPlayMusic(CommonData::templates->menuMusic, true);

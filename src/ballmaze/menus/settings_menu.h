@@ -21,8 +21,20 @@ struct SettingsGUI : BaseMenu {
 using Menus::SettingsGUI;
 
 namespace States {
+/// A menu of the settings that is built afresh whenever it comes on top, so that it shows what changed while it was
+/// covered, and hides while another state covers it.
+class RebuiltMenuState : public BaseState {
+public:
+    void Initialize() override { InitializeUI(); }
+    void Resume(const ExitResult& /*results*/) override { InitializeUI(); }
+    void Suspend() override { HideUI(); }
+    virtual void InitializeUI() = 0;
+};
+} // namespace States
+
+namespace States {
 /// The music and sound-effect levels, the two web links and the self-destruct countdown.
-class SettingsMenu : public BaseState {
+class SettingsMenu : public RebuiltMenuState {
 public:
     static constexpr int kButtonsPerRow = 7;
     /// Addresses chosen when the app is built; an empty one hides its button.
@@ -32,12 +44,9 @@ public:
     engine::Handle<SettingsGUI> menuComponent;
     std::vector<engine::Handle<engine::Object>> MusicVolumeButtons, SoundFxVolumeButtons;
 
-    void Initialize() override { InitializeUI(); }
-    void Resume(const ExitResult&) override { InitializeUI(); }
-    void Suspend() override { HideUI(); }
     ExitResult Cleanup() override;
     void HandleUIEvent(engine::Object& source, const std::any& data) override;
-    void InitializeUI();
+    void InitializeUI() override;
     void UpdateVolumeColors();
 
 private:
@@ -56,7 +65,7 @@ using Menus::SelfDestructMenuGUI;
 
 namespace States {
 /// Counts down the presses left before the meltdown.
-class SelfDestructMenu : public BaseState {
+class SelfDestructMenu : public RebuiltMenuState {
 public:
     static constexpr int DESTRUCTION_CLICK_LIMIT = 3;
     static inline int destructionClickCountdown = DESTRUCTION_CLICK_LIMIT;
@@ -67,12 +76,9 @@ public:
     static void DecrementDesctructionClickCount() { --destructionClickCountdown; }
     static void ResetDestructionClickCount() { destructionClickCountdown = DESTRUCTION_CLICK_LIMIT; }
 
-    void Initialize() override { InitializeUI(); }
-    void Resume(const ExitResult&) override { InitializeUI(); }
-    void Suspend() override { HideUI(); }
     ExitResult Cleanup() override;
     void HandleUIEvent(engine::Object& source, const std::any& data) override;
-    void InitializeUI();
+    void InitializeUI() override;
 };
 } // namespace States
 using States::SelfDestructMenu;
@@ -105,16 +111,13 @@ using Menus::MeltdownMenuGUI;
 
 namespace States {
 /// The end of the countdown: the menu melts away and the main menu comes back.
-class MeltdownMenu : public BaseState {
+class MeltdownMenu : public RebuiltMenuState {
 public:
     engine::Handle<MeltdownMenuGUI> meltdownGUI;
 
-    void Initialize() override { InitializeUI(); }
-    void Resume(const ExitResult&) override { InitializeUI(); }
-    void Suspend() override { HideUI(); }
     ExitResult Cleanup() override;
     void Update() override;
-    void InitializeUI();
+    void InitializeUI() override;
     void ReturnToMainMenu();
     void LogCrashReportException() {}
 };

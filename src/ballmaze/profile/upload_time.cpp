@@ -1,8 +1,8 @@
 #include "ballmaze/profile/upload_time.h"
 
-#include "ballmaze/ball/camera_controller.h"
 #include "ballmaze/shell/common_data.h"
 #include "ballmaze/shell/dialogs.h"
+#include "ballmaze/world/camera_controller.h"
 #include "engine/services/log.h"
 
 namespace Marblo {

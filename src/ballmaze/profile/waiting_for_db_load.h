@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ballmaze/profile/record_json.h"
+#include "ballmaze/model/record_json.h"
 #include "ballmaze/shell/dialogs.h"
 #include "ballmaze/shell/string_constants.h"
 #include "ballmaze/shell/string_helper.h"

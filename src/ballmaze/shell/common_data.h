@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ballmaze/profile/db_struct.h"
-#include "ballmaze/profile/user_data.h"
+#include "ballmaze/model/db_struct.h"
+#include "ballmaze/model/user_data.h"
 #include "engine/base/handle.h"
 #include "engine/math/ray.h"
 #include "engine/scene/object.h"

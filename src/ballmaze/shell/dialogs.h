@@ -35,18 +35,28 @@ struct SingleLabelGUI : BaseMenu {
 using Menus::SingleLabelGUI;
 
 namespace States {
+/// A state that shows one menu, which hides while another state covers it and shows again when it is back on top.
+template <class GUI>
+class DialogState : public BaseState {
+public:
+    engine::Handle<GUI> dialogComponent;
+
+    void Suspend() override { HideUI(); }
+    void Resume(const ExitResult& /*results*/) override { ShowUI(); }
+};
+} // namespace States
+using States::DialogState;
+
+namespace States {
 /// A message with an OK button, which closes it.
-class BasicDialog : public BaseState {
+class BasicDialog : public DialogState<BasicDialogGUI> {
 public:
     explicit BasicDialog(std::string text) : dialogText(std::move(text)) {}
 
     std::string dialogText;
-    engine::Handle<BasicDialogGUI> dialogComponent;
 
     void Initialize() override;
     ExitResult Cleanup() override;
-    void Suspend() override { HideUI(); }
-    void Resume(const ExitResult&) override { ShowUI(); }
     void HandleUIEvent(engine::Object& source, const std::any& data) override;
 };
 } // namespace States
@@ -54,7 +64,7 @@ using States::BasicDialog;
 
 namespace States {
 /// A yes-or-no question, which tells the state below what was answered.
-class ConfirmationDialog : public BaseState {
+class ConfirmationDialog : public DialogState<ConfirmationDialogGUI> {
 public:
     struct Results {
         bool UserIsSure = false;
@@ -67,14 +77,11 @@ public:
           NewStateIfConfirmed(std::move(ifConfirmed)), NewStateIfNotConfirmed(std::move(ifNotConfirmed)) {}
 
     std::string dialogTitle, dialogText, dialogId;
-    engine::Handle<ConfirmationDialogGUI> dialogComponent;
     bool userIsSure = false;
     std::unique_ptr<BaseState> NewStateIfConfirmed, NewStateIfNotConfirmed;
 
     void Initialize() override;
     ExitResult Cleanup() override;
-    void Suspend() override { HideUI(); }
-    void Resume(const ExitResult&) override { ShowUI(); }
     void HandleUIEvent(engine::Object& source, const std::any& data) override;
 };
 } // namespace States

@@ -1,13 +1,10 @@
 #include "ballmaze/shell/main_game.h"
 
-#include "ballmaze/ball/camera_controller.h"
-#include "ballmaze/ball/player_controller.h"
-#include "ballmaze/menus/gameplay.h"
-#include "ballmaze/menus/level_finished.h"
-#include "ballmaze/menus/main_menu.h"
 #include "ballmaze/shell/common_data.h"
 #include "ballmaze/shell/template_list.h"
+#include "ballmaze/world/camera_controller.h"
 #include "ballmaze/world/game_world.h"
+#include "ballmaze/world/player_controller.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
 #include "engine/services/device.h"
@@ -116,8 +113,7 @@ void MainGame::SelectAndPlayMusic(const std::vector<engine::AudioClip>& clips, b
 }
 
 bool MainGame::isGameRunning() const {
-    const BaseState& top = stateManager.CurrentState();
-    return dynamic_cast<const Gameplay*>(&top) || dynamic_cast<const LevelFinished*>(&top);
+    return dynamic_cast<const RunningGameState*>(&stateManager.CurrentState()) != nullptr;
 }
 
 engine::Object& MainGame::SpawnPlayer() {
@@ -155,12 +151,12 @@ void MainGame::SetSoundFxVolume(int level) {
 
 void Startup::Initialize() {
     engine::time().setScale(0);
-    manager->PushState(std::make_unique<MainMenu>());
+    manager->PushState(NewMainMenu());
 }
 
 void Startup::Resume(const ExitResult&) {
     CommonData::isNotSignedIn = true;
-    manager->SwapState(std::make_unique<MainMenu>());
+    manager->SwapState(NewMainMenu());
 }
 
 } // namespace Marblo

@@ -75,7 +75,12 @@ public:
     void Initialize() override;
     void Resume(const ExitResult& results) override;
 };
+
+/// A new main menu. The menus lie above the shell and define it beside the main menu, so that the states below them
+/// that lead back there (the first state, the level select, the finish screen, the editor) need not know it.
+std::unique_ptr<BaseState> NewMainMenu();
 } // namespace States
+using States::NewMainMenu;
 using States::Startup;
 
 } // namespace Marblo

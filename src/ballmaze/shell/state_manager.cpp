@@ -1,9 +1,9 @@
 #include "ballmaze/shell/state_manager.h"
 
-#include "ballmaze/ball/camera_controller.h"
 #include "ballmaze/shell/common_data.h"
 #include "ballmaze/shell/gui_button.h"
 #include "ballmaze/shell/template_list.h"
+#include "ballmaze/world/camera_controller.h"
 #include "engine/graphics/screen.h"
 #include "engine/scene/template.h"
 #include "engine/ui/area.h"

@@ -65,6 +65,13 @@ private:
     engine::Object& spawnMenu(const std::string& templateName);
 };
 
+/// Marks the states during which the game runs, play and its finish screen: the ball exists only under them. The
+/// driver asks for it without knowing the play states, which lie above the shell.
+class RunningGameState {
+public:
+    virtual ~RunningGameState() = default;
+};
+
 /// A last-in-first-out stack of states. A state that leaves the stack is kept alive until the outermost call into the
 /// stack has returned, so a state may pop, swap or clear itself from inside its own operations.
 class StateManager {

@@ -2,25 +2,19 @@
 
 #include "ballmaze/shell/dialogs.h"
 #include "ballmaze/shell/string_constants.h"
-#include "ballmaze/signin/sign_in_result.h"
 #include "ballmaze/signin/sign_in_tasks.h"
-#include "engine/services/cloud.h"
 
 namespace Marblo {
 
 void CreateAccount::Initialize() {
-    auth = &engine::cloud().auth();
-    dialogComponent = SpawnUI<CreateAccountGUI>(StringConstants::NewAccountMenu);
+    open(StringConstants::NewAccountMenu);
 }
 
 void CreateAccount::HandleUIEvent(engine::Object& source, const std::any&) {
-    if (!dialogComponent)
+    if (!dialogComponent || cancelledBy(source))
         return;
     const CreateAccountGUI& menu = *dialogComponent;
-    if (is(source, menu.CancelButton)) {
-        canceled = true;
-        manager->PopState();
-    } else if (is(source, menu.ContinueButton)) {
+    if (is(source, menu.ContinueButton)) {
         const SignInTask created = auth->signUp(FieldText(menu.Email), FieldText(menu.Password));
         manager->PushState(std::make_unique<WaitForTask>(created, "", false));
     }
@@ -41,11 +35,6 @@ void CreateAccount::Resume(const ExitResult& results) {
     if (const std::string name = FieldText(dialogComponent->DisplayName); waited->completed() && !name.empty())
         auth->updateDisplayName(name);
     manager->PopState();
-}
-
-ExitResult CreateAccount::Cleanup() {
-    DestroyUI();
-    return StateExitValue{typeid(CreateAccount), SignInResult{canceled}};
 }
 
 } // namespace Marblo

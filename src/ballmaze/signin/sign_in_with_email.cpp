@@ -3,27 +3,21 @@
 #include "ballmaze/shell/dialogs.h"
 #include "ballmaze/shell/string_constants.h"
 #include "ballmaze/shell/string_helper.h"
-#include "ballmaze/signin/sign_in_result.h"
 #include "ballmaze/signin/sign_in_tasks.h"
-#include "engine/services/cloud.h"
 
 #include <fmt/format.h>
 
 namespace Marblo {
 
 void SignInWithEmail::Initialize() {
-    auth = &engine::cloud().auth();
-    dialogComponent = SpawnUI<SignInGUI>(StringConstants::SignInMenu);
+    open(StringConstants::SignInMenu);
 }
 
 void SignInWithEmail::HandleUIEvent(engine::Object& source, const std::any&) {
-    if (!dialogComponent)
+    if (!dialogComponent || cancelledBy(source))
         return;
     const SignInGUI& menu = *dialogComponent;
-    if (is(source, menu.CancelButton)) {
-        canceled = true;
-        manager->PopState();
-    } else if (is(source, menu.ContinueButton)) {
+    if (is(source, menu.ContinueButton)) {
         // As typed: whatever is wrong with them, the cloud says so.
         const SignInTask signIn = auth->signIn(FieldText(menu.Email), FieldText(menu.Password));
         manager->PushState(
@@ -44,24 +38,15 @@ void SignInWithEmail::Resume(const ExitResult& results) {
         manager->PopState();
 }
 
-ExitResult SignInWithEmail::Cleanup() {
-    DestroyUI();
-    return StateExitValue{typeid(SignInWithEmail), SignInResult{canceled}};
-}
-
 void PasswordReset::Initialize() {
-    auth = &engine::cloud().auth();
-    dialogComponent = SpawnUI<PasswordResetGUI>(StringConstants::PasswordResetMenu);
+    open(StringConstants::PasswordResetMenu);
 }
 
 void PasswordReset::HandleUIEvent(engine::Object& source, const std::any&) {
-    if (!dialogComponent)
+    if (!dialogComponent || cancelledBy(source))
         return;
     const PasswordResetGUI& menu = *dialogComponent;
-    if (is(source, menu.CancelButton)) {
-        canceled = true;
-        manager->PopState();
-    } else if (is(source, menu.ContinueButton)) {
+    if (is(source, menu.ContinueButton)) {
         manager->PushState(std::make_unique<WaitForTask>(auth->sendPasswordReset(FieldText(menu.Email)), "", false));
     }
 }
@@ -82,11 +67,6 @@ void PasswordReset::Resume(const ExitResult& results) {
         return;
     const std::string told = Outcome(*waited, FieldText(dialogComponent->Email));
     manager->SwapState(std::make_unique<BasicDialog>(told));
-}
-
-ExitResult PasswordReset::Cleanup() {
-    DestroyUI();
-    return StateExitValue{typeid(PasswordReset), SignInResult{canceled}};
 }
 
 } // namespace Marblo

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ballmaze/replay/replay_data.h"
-#include "ballmaze/world/level_map.h"
+#include "ballmaze/model/level_map.h"
+#include "ballmaze/model/replay_data.h"
 #include "engine/scene/component.h"
 
 #include <map>

@@ -1,5 +1,5 @@
 #include "ballmaze/shell/gui_button.h"
-#include "ballmaze/tiles/scenery.h"
+#include "ballmaze/world/scenery.h"
 #include "engine/graphics/mesh_view.h"
 #include "engine/graphics/model.h"
 #include "scenes/ballmaze/ball_maze_scene.h"

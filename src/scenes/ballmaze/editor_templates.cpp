@@ -1,7 +1,7 @@
-#include "ballmaze/ball/camera_controller.h"
 #include "ballmaze/editor/editor.h"
 #include "ballmaze/editor/save_map.h"
 #include "ballmaze/shell/common_data.h"
+#include "ballmaze/world/camera_controller.h"
 #include "ballmaze/world/game_world.h"
 #include "engine/graphics/canvas.h"
 #include "engine/graphics/mesh_view.h"

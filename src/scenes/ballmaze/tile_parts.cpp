@@ -2,9 +2,9 @@
 
 #include "ballmaze/shell/common_data.h"
 #include "ballmaze/shell/main_game.h"
-#include "ballmaze/tiles/scenery.h"
 #include "ballmaze/world/floor_sides.h"
 #include "ballmaze/world/game_world.h"
+#include "ballmaze/world/scenery.h"
 #include "engine/graphics/mesh_view.h"
 #include "engine/graphics/particle_emitter.h"
 

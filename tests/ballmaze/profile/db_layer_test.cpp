@@ -1,5 +1,5 @@
-#include "ballmaze/profile/db_table.h"
-#include "ballmaze/profile/user_data.h"
+#include "ballmaze/model/db_table.h"
+#include "ballmaze/model/user_data.h"
 
 #include <gmock/gmock.h>
 

@@ -1,4 +1,4 @@
-#include "ballmaze/profile/time_data_util.h"
+#include "ballmaze/model/time_data_util.h"
 #include "ballmaze/profile/waiting_for_db_load.h"
 #include "engine/services/json.h"
 

@@ -1,4 +1,4 @@
-#include "ballmaze/profile/user_data.h"
+#include "ballmaze/model/user_data.h"
 #include "engine/services/json.h"
 
 #include <gmock/gmock.h>

@@ -1,4 +1,4 @@
-#include "ballmaze/replay/frame_counter.h"
+#include "ballmaze/play/frame_counter.h"
 
 #include "support/engine_test.h"
 

@@ -1,9 +1,9 @@
-#include "ballmaze/ball/player_controller.h"
-#include "ballmaze/menus/gameplay.h"
-#include "ballmaze/replay/gameplay_recorder.h"
+#include "ballmaze/play/gameplay.h"
+#include "ballmaze/play/gameplay_recorder.h"
 #include "ballmaze/shell/common_data.h"
 #include "ballmaze/shell/main_game.h"
 #include "ballmaze/world/game_world.h"
+#include "ballmaze/world/player_controller.h"
 #include "scenes/ballmaze/ball_maze_scene.h"
 #include "support/engine_test.h"
 

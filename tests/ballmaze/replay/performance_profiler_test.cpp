@@ -1,4 +1,4 @@
-#include "ballmaze/replay/performance_profiler.h"
+#include "ballmaze/play/performance_profiler.h"
 
 #include <gmock/gmock.h>
 

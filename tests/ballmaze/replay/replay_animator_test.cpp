@@ -1,4 +1,4 @@
-#include "ballmaze/replay/replay_animator.h"
+#include "ballmaze/play/replay_animator.h"
 
 #include "support/engine_test.h"
 

@@ -1,4 +1,4 @@
-#include "ballmaze/replay/replay_codec.h"
+#include "ballmaze/model/replay_codec.h"
 
 #include "support/log_capture.h"
 #include "support/temporary_folder.h"

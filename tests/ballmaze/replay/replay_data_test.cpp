@@ -1,5 +1,5 @@
-#include "ballmaze/replay/gameplay_recorder.h"
-#include "ballmaze/replay/replay_codec.h"
+#include "ballmaze/model/replay_codec.h"
+#include "ballmaze/play/gameplay_recorder.h"
 
 #include "support/log_capture.h"
 #include "support/temporary_folder.h"
