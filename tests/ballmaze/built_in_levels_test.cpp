@@ -6,8 +6,8 @@
 #include "drive/maze_autopilot.h"
 #include "drive/scripted_player.h"
 #include "engine/physics/body_3d.h"
-#include "engine/scene/time.h"
 #include "engine/services/resources.h"
+#include "engine/services/time.h"
 #include "support/journey_test.h"
 
 #include <cstdlib>

@@ -3,7 +3,7 @@
 #include "ballmaze/play/level_select.h"
 #include "ballmaze/world/player_controller.h"
 #include "engine/graphics/mesh_view.h"
-#include "engine/scene/time.h"
+#include "engine/services/time.h"
 #include "engine/ui/control.h"
 
 #include "ballmaze/menus/license_dialog.h"

@@ -1,4 +1,4 @@
-#include "core/startup/manager_script.h"
+#include "core/log/manager_script.h"
 #include "core/texts/localization_manager.h"
 #include "core/texts/text.h"
 #include "support/engine_test.h"

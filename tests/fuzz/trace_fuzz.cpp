@@ -1,5 +1,5 @@
 // Sources: training/tasks/trace.cpp engine/services/number_text.cpp
-#include "core/startup/manager_script.h"
+#include "core/log/manager_script.h"
 #include "training/tasks/trace.h"
 
 #include <algorithm>

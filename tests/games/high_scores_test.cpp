@@ -1,6 +1,6 @@
 #include "accounts/local/login_helper.h"
 #include "engine/scene/scenes.h"
-#include "engine/scene/time.h"
+#include "engine/services/time.h"
 #include "scenes/games/play_frame.h"
 #include "scenes/games/score_tables.h"
 #include "support/journey_test.h"

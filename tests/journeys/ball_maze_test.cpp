@@ -2,7 +2,7 @@
 #include "ballmaze/shell/main_game.h"
 #include "ballmaze/world/game_world.h"
 #include "drive/scripted_player.h"
-#include "engine/scene/time.h"
+#include "engine/services/time.h"
 #include "support/journey_test.h"
 
 namespace {

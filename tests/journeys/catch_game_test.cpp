@@ -1,7 +1,7 @@
 #include "drive/scripted_player.h"
 #include "engine/scene/scene.h"
-#include "engine/scene/time.h"
 #include "engine/services/settings.h"
+#include "engine/services/time.h"
 #include "games/catch/egg_game_manager.h"
 #include "games/catch/egg_scoring.h"
 #include "support/journey_test.h"

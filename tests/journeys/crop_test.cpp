@@ -1,4 +1,4 @@
-#include "core/startup/manager_script.h"
+#include "core/log/manager_script.h"
 #include "drive/scripted_player.h"
 #include "drive/scripted_radio.h"
 #include "engine/animation/shake.h"

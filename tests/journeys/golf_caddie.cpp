@@ -2,7 +2,7 @@
 
 #include "engine/physics/body_2d.h"
 #include "engine/scene/scene.h"
-#include "engine/scene/time.h"
+#include "engine/services/time.h"
 #include "games/golf/finish.h"
 #include "games/golf/obstacles.h"
 #include "journeys/golf_outlines.h"

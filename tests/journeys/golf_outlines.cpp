@@ -2,7 +2,7 @@
 
 #include "engine/physics/collider_2d.h"
 #include "engine/scene/scene.h"
-#include "engine/scene/time.h"
+#include "engine/services/time.h"
 #include "games/golf/obstacles.h"
 
 #include <algorithm>

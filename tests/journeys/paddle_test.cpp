@@ -2,7 +2,7 @@
 #include "engine/graphics/sprite.h"
 #include "engine/physics/body_2d.h"
 #include "engine/scene/scene.h"
-#include "engine/scene/time.h"
+#include "engine/services/time.h"
 #include "games/paddle/billy.h"
 #include "games/paddle/pong.h"
 #include "support/journey_test.h"

@@ -1,6 +1,6 @@
 #include "drive/commands.h"
 #include "engine/scene/scene.h"
-#include "engine/scene/time.h"
+#include "engine/services/time.h"
 #include "journeys/soak_games.h"
 #include "support/log_capture.h"
 #include "support/temporary_folder.h"

@@ -1,4 +1,4 @@
-#include "core/startup/manager_script.h"
+#include "core/log/manager_script.h"
 #include "drive/scripted_radio.h"
 #include "engine/services/scripted_device.h"
 #include "engine/services/settings.h"

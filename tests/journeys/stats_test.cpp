@@ -1,4 +1,4 @@
-#include "accounts/local/user.h"
+#include "accounts/user.h"
 #include "engine/scene/scene.h"
 #include "engine/services/files.h"
 #include "engine/services/scripted_device.h"

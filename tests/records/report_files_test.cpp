@@ -1,4 +1,4 @@
-#include "accounts/local/user.h"
+#include "accounts/user.h"
 #include "core/navigation/master_manager.h"
 #include "core/navigation/vimo_app.h"
 #include "engine/services/files.h"

@@ -1,6 +1,6 @@
 #include "records/stored_tests.h"
 
-#include "accounts/local/user.h"
+#include "accounts/user.h"
 #include "engine/services/clock.h"
 #include "records/database/sql_helper.h"
 #include "training/tasks/task_vimo.h"

@@ -1,11 +1,11 @@
 #include "support/engine_test.h"
 
 #include "engine/audio/audio.h"
-#include "engine/graphics/text_style.h"
 #include "engine/services/analytics.h"
 #include "engine/services/settings.h"
 #include "engine/services/storage.h"
 #include "engine/services/text_entry.h"
+#include "engine/services/text_style.h"
 #include "engine/systems.h"
 #include "platform/audio/silent_output.h"
 #include "platform/cloud/cloud_client.h"

@@ -1,4 +1,4 @@
-#include "engine/scene/time.h"
+#include "engine/services/time.h"
 #include "support/engine_test.h"
 #include "training/session/circle_animation.h"
 #include "training/session/player_controller.h"

@@ -2,8 +2,8 @@
 #include "drive/scripted_player.h"
 #include "engine/graphics/mesh_view.h"
 #include "engine/scene/scene.h"
-#include "engine/scene/time.h"
 #include "engine/services/settings.h"
+#include "engine/services/time.h"
 
 #include <algorithm>
 #include <cmath>

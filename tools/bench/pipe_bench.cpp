@@ -2,8 +2,8 @@
 #include "bench/frame_bench.h"
 #include "engine/physics/collider_3d.h"
 #include "engine/scene/scene.h"
-#include "engine/scene/time.h"
 #include "engine/services/settings.h"
+#include "engine/services/time.h"
 #include "games/pipe/avatar.h"
 
 #include <algorithm>

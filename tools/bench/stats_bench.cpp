@@ -1,4 +1,4 @@
-#include "accounts/local/user.h"
+#include "accounts/user.h"
 #include "bench/frame_bench.h"
 #include "drive/commands.h"
 #include "engine/scene/scene.h"

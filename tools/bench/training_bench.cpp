@@ -1,6 +1,6 @@
 #include "bench/frame_bench.h"
 #include "core/navigation/master_manager.h"
-#include "engine/scene/time.h"
+#include "engine/services/time.h"
 #include "records/database/sql_helper.h"
 #include "training/tasks/task_catalogue.h"
 #include "training/tasks/tasks_library.h"

@@ -1,12 +1,16 @@
 #!/usr/bin/env python3
 """Finds include loops: headers that reach themselves through their includes, and folders that include each other.
 
-Usage: tools/check/include_loops.py [ROOT]   (ROOT defaults to the project's root)
+Usage: tools/check/include_loops.py [--allow FILE] [ROOT]   (ROOT defaults to the project's root)
 Prints one line a loop and exits 1 when it found any. A folder is an area such as src/games/golf or
 src/scenes/kit: two areas that include each other's headers, in any file, are one loop, since neither can be read,
 built or moved without the other.
+
+FILE names the pairs of areas that are kept on purpose, one a line as "src/a <-> src/b: why"; "#"
+starts a comment. A kept pair that no longer includes both ways fails the check too, so that the list stays true.
 """
 
+import argparse
 import re
 import sys
 from pathlib import Path
@@ -87,8 +91,30 @@ def strongly_connected(graph):
     return found
 
 
+ALLOWED = re.compile(r"^(\S+) <-> (\S+): \S")
+
+
+def allowed_pairs(path):
+    """The pairs that the file keeps, each given with its reason."""
+    pairs = set()
+    for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), start=1):
+        line = line.split("#", 1)[0].strip()
+        if not line:
+            continue
+        match = ALLOWED.match(line)
+        if not match:
+            raise SystemExit(f'{path}:{number}: write a kept pair as "src/a <-> src/b: why"')
+        pairs.add(tuple(sorted(match.groups())))
+    return pairs
+
+
 def main():
-    root = Path(sys.argv[1] if len(sys.argv) > 1 else Path(__file__).resolve().parents[2]).resolve()
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("root", nargs="?", type=Path, default=Path(__file__).resolve().parents[2])
+    parser.add_argument("--allow", type=Path, help="a file of the pairs of areas that are kept on purpose")
+    options = parser.parse_args()
+    root = options.root.resolve()
+    kept = allowed_pairs(options.allow) if options.allow else set()
     graph = include_graph(root)
     problems = []
 
@@ -105,10 +131,14 @@ def main():
                 areas.setdefault((source, destination), []).append(
                     f"{node.relative_to(root)} -> {target.relative_to(root)}")
     for (source, destination), examples in sorted(areas.items()):
-        if source < destination and (destination, source) in areas:
+        if source < destination and (destination, source) in areas and (source, destination) not in kept:
             back = areas[(destination, source)]
             problems.append(f"areas that include each other: {source} <-> {destination} "
                             f"(for example {examples[0]} and {back[0]})")
+    for source, destination in sorted(kept):
+        if (source, destination) not in areas or (destination, source) not in areas:
+            problems.append(f"kept, but no longer including each other: {source} <-> {destination}; "
+                            f"take it out of {options.allow}")
 
     for problem in problems:
         print(problem)

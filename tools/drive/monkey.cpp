@@ -3,7 +3,7 @@
 #include "drive/scripted_radio.h"
 #include "engine/graphics/screen.h"
 #include "engine/scene/scene.h"
-#include "engine/scene/time.h"
+#include "engine/services/time.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/interaction.h"
 

@@ -3,7 +3,7 @@
 #include "core/constants.h"
 #include "drive/scripted_radio.h"
 #include "engine/math/scalar.h"
-#include "engine/scene/time.h"
+#include "engine/services/time.h"
 #include "input/tilt/accel_manager_new.h"
 
 #include <algorithm>

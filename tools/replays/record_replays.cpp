@@ -16,7 +16,7 @@
 #include "drive/maze_autopilot.h"
 #include "drive/scripted_player.h"
 #include "engine/physics/body_3d.h"
-#include "engine/scene/time.h"
+#include "engine/services/time.h"
 #include "platform/services.h"
 
 #include <fmt/format.h>

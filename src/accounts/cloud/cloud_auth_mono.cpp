@@ -1,9 +1,9 @@
 #include "accounts/cloud/cloud_auth_mono.h"
 
 #include "accounts/cloud/cloud_store_structure_strings.h"
-#include "accounts/local/login_helper.h"
+#include "accounts/user.h"
+#include "core/log/manager_script.h"
 #include "core/navigation/master_manager.h"
-#include "core/startup/manager_script.h"
 #include "core/texts/text.h"
 #include "records/database/sql_helper.h"
 
@@ -113,9 +113,9 @@ void CloudAuthMono::LocalSQLsignUp() {
 void CloudAuthMono::LocalSQLsignIn() {
     if (!MyCloudAuth::IsLoggedIn())
         return;
-    LoginHelper::currentUser = records::SQLhelper::getUser(MyCloudAuth::Uid().value());
-    if (LoginHelper::currentUser)
-        LoginHelper::currentUser->SetAsAcloudUser();
+    SignedInUser::currentUser = records::SQLhelper::getUser(MyCloudAuth::Uid().value());
+    if (SignedInUser::currentUser)
+        SignedInUser::currentUser->SetAsAcloudUser();
 }
 
 } // namespace accounts

@@ -1,6 +1,6 @@
 #include "accounts/cloud/my_cloud_auth.h"
 
-#include "core/startup/manager_script.h"
+#include "core/log/manager_script.h"
 #include "engine/services/number_text.h"
 
 #include <mutex>

@@ -2,8 +2,8 @@
 
 #include "accounts/cloud/cloud_store_structure_strings.h"
 #include "accounts/cloud/my_cloud_auth.h"
+#include "core/log/manager_script.h"
 #include "core/navigation/repository_manager.h"
-#include "core/startup/manager_script.h"
 
 namespace accounts {
 namespace {

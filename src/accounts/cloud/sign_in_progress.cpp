@@ -1,7 +1,7 @@
 #include "accounts/cloud/sign_in_progress.h"
 
 #include "accounts/cloud/my_cloud_auth.h"
-#include "core/startup/manager_script.h"
+#include "core/log/manager_script.h"
 
 #include <utility>
 

@@ -1,14 +1,14 @@
 #include "accounts/local/login_helper.h"
 
+#include "core/log/manager_script.h"
 #include "core/navigation/master_manager.h"
-#include "core/settings/stored_setting_keys.h"
-#include "core/startup/manager_script.h"
+#include "core/stored_setting_keys.h"
 #include "core/texts/text.h"
-#include "engine/scene/time.h"
 #include "engine/services/input.h"
 #include "engine/services/locale.h"
 #include "engine/services/number_text.h"
 #include "engine/services/settings.h"
+#include "engine/services/time.h"
 #include "records/database/sql_helper.h"
 
 namespace accounts {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "accounts/local/panel_slide.h"
-#include "accounts/local/user.h"
+#include "accounts/user.h"
 #include "engine/ui/input_field.h"
 
 namespace accounts {

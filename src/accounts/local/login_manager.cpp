@@ -2,9 +2,9 @@
 
 #include "accounts/cloud/my_cloud_auth.h"
 #include "accounts/local/login_helper.h"
+#include "core/log/manager_script.h"
 #include "core/navigation/master_manager.h"
-#include "core/settings/stored_setting_keys.h"
-#include "core/startup/manager_script.h"
+#include "core/stored_setting_keys.h"
 #include "core/texts/localization_manager.h"
 #include "core/texts/text.h"
 #include "engine/services/locale.h"

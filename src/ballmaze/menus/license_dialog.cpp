@@ -3,7 +3,7 @@
 #include "ballmaze/play/full_level_test.h"
 #include "ballmaze/play/level_select.h"
 #include "ballmaze/shell/string_constants.h"
-#include "core/startup/manager_script.h"
+#include "core/log/manager_script.h"
 #include "engine/ui/text.h"
 
 namespace Marblo {

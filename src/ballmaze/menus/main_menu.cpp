@@ -13,9 +13,9 @@
 #include "ballmaze/shell/template_list.h"
 #include "ballmaze/signin/choose_sign_in_menu.h"
 #include "ballmaze/signin/manage_account.h"
-#include "engine/scene/time.h"
 #include "engine/services/cloud.h"
 #include "engine/services/log.h"
+#include "engine/services/time.h"
 
 namespace Marblo {
 namespace {

@@ -4,8 +4,8 @@
 #include "ballmaze/shell/common_data.h"
 #include "ballmaze/shell/main_game.h"
 #include "ballmaze/shell/string_constants.h"
-#include "engine/scene/time.h"
 #include "engine/services/device.h"
+#include "engine/services/time.h"
 #include "engine/ui/image.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "ballmaze/play/frame_counter.h"
 
-#include "engine/scene/time.h"
+#include "engine/services/time.h"
 
 namespace Marblo {
 

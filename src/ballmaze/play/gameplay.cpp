@@ -13,10 +13,10 @@
 #include "ballmaze/world/player_controller.h"
 #include "engine/physics/physics_3d.h"
 #include "engine/scene/template.h"
-#include "engine/scene/time.h"
 #include "engine/services/device.h"
 #include "engine/services/input.h"
 #include "engine/services/log.h"
+#include "engine/services/time.h"
 
 #include <chrono>
 

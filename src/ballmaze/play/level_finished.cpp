@@ -8,8 +8,8 @@
 #include "ballmaze/shell/string_helper.h"
 #include "ballmaze/shell/template_list.h"
 #include "ballmaze/world/game_world.h"
-#include "core/startup/manager_script.h"
-#include "engine/scene/time.h"
+#include "core/log/manager_script.h"
+#include "engine/services/time.h"
 #include "engine/ui/control.h"
 
 #include <cmath>

@@ -9,7 +9,7 @@
 #include "ballmaze/world/camera_controller.h"
 #include "ballmaze/world/camera_framing.h"
 #include "ballmaze/world/game_world.h"
-#include "core/startup/manager_script.h"
+#include "core/log/manager_script.h"
 #include "engine/scene/template.h"
 #include "engine/services/resources.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "engine/scene/time.h"
+#include "engine/services/time.h"
 
 #include <array>
 #include <cstdint>

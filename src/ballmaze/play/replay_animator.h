@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ballmaze/model/replay_data.h"
+#include "engine/base/signal.h"
 #include "engine/scene/component.h"
-#include "engine/scene/signal.h"
 
 #include <memory>
 #include <optional>

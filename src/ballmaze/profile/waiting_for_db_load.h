@@ -4,7 +4,7 @@
 #include "ballmaze/shell/dialogs.h"
 #include "ballmaze/shell/string_constants.h"
 #include "ballmaze/shell/string_helper.h"
-#include "engine/scene/time.h"
+#include "engine/services/time.h"
 
 #include <optional>
 #include <string>

@@ -2,8 +2,8 @@
 
 #include "ballmaze/model/db_struct.h"
 #include "ballmaze/model/user_data.h"
+#include "engine/base/handle.h"
 #include "engine/math/ray.h"
-#include "engine/scene/handle.h"
 #include "engine/scene/object.h"
 
 #include <memory>

@@ -7,8 +7,8 @@
 #include "engine/graphics/canvas.h"
 #include "engine/graphics/mesh_view.h"
 #include "engine/scene/scene.h"
-#include "engine/scene/time.h"
 #include "engine/services/log.h"
+#include "engine/services/time.h"
 #include "engine/ui/control.h"
 
 #include <algorithm>

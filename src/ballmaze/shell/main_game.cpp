@@ -7,10 +7,10 @@
 #include "ballmaze/world/player_controller.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
-#include "engine/scene/time.h"
 #include "engine/services/device.h"
 #include "engine/services/random.h"
 #include "engine/services/settings.h"
+#include "engine/services/time.h"
 
 #include <algorithm>
 #include <stdexcept>

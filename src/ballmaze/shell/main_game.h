@@ -2,8 +2,8 @@
 
 #include "ballmaze/shell/state_manager.h"
 #include "engine/audio/audio_source.h"
+#include "engine/base/signal.h"
 #include "engine/scene/component.h"
-#include "engine/scene/signal.h"
 
 #include <map>
 #include <string>

@@ -1,8 +1,8 @@
 #include "ballmaze/shell/string_helper.h"
 
-#include "engine/scene/time.h"
 #include "engine/services/locale.h"
 #include "engine/services/number_text.h"
+#include "engine/services/time.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 
 #include "ballmaze/world/tile_kit.h"
 #include "engine/graphics/mesh_view.h"
-#include "engine/scene/time.h"
+#include "engine/services/time.h"
 
 namespace Marblo {
 

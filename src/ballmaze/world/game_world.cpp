@@ -10,7 +10,7 @@
 #include "engine/graphics/mesh_view.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
-#include "engine/scene/time.h"
+#include "engine/services/time.h"
 
 #include <stdexcept>
 

@@ -4,7 +4,7 @@
 #include "ballmaze/shell/scene_utilities.h"
 #include "ballmaze/world/player_controller.h"
 #include "ballmaze/world/tile_kit.h"
-#include "engine/scene/time.h"
+#include "engine/services/time.h"
 
 namespace Marblo {
 

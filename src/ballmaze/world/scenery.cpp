@@ -5,8 +5,8 @@
 #include "ballmaze/shell/scene_utilities.h"
 #include "ballmaze/world/tile_kit.h"
 #include "engine/physics/collider_3d.h"
-#include "engine/scene/time.h"
 #include "engine/services/random.h"
+#include "engine/services/time.h"
 
 #include <algorithm>
 

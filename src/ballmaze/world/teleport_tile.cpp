@@ -2,7 +2,7 @@
 
 #include "ballmaze/world/player_controller.h"
 #include "ballmaze/world/tile_kit.h"
-#include "engine/scene/time.h"
+#include "engine/services/time.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "core/audio/global_mute_btn.h"
 
-#include "core/settings/stored_setting_keys.h"
+#include "core/stored_setting_keys.h"
 #include "engine/audio/audio.h"
 #include "engine/services/settings.h"
 

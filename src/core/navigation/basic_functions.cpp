@@ -1,12 +1,12 @@
 #include "core/navigation/basic_functions.h"
 
+#include "core/log/manager_script.h"
 #include "core/navigation/master_manager.h"
-#include "core/settings/stored_setting_keys.h"
-#include "core/startup/manager_script.h"
+#include "core/stored_setting_keys.h"
 #include "engine/scene/quit.h"
-#include "engine/scene/time.h"
 #include "engine/services/device.h"
 #include "engine/services/settings.h"
+#include "engine/services/time.h"
 
 namespace core {
 

@@ -1,8 +1,8 @@
 #include "core/navigation/master_manager.h"
 
+#include "core/log/manager_script.h"
 #include "core/navigation/repository_manager.h"
-#include "core/settings/stored_setting_keys.h"
-#include "core/startup/manager_script.h"
+#include "core/stored_setting_keys.h"
 #include "engine/scene/scenes.h"
 #include "engine/services/analytics.h"
 #include "engine/services/device.h"

@@ -1,6 +1,6 @@
 #include "core/navigation/repository_manager.h"
 
-#include "core/settings/stored_setting_keys.h"
+#include "core/stored_setting_keys.h"
 #include "engine/services/settings.h"
 
 namespace core {

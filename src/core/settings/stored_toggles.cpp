@@ -1,8 +1,8 @@
 #include "core/settings/stored_toggles.h"
 
 #include "core/constants.h"
-#include "core/settings/stored_setting_keys.h"
-#include "core/startup/manager_script.h"
+#include "core/log/manager_script.h"
+#include "core/stored_setting_keys.h"
 #include "engine/services/number_text.h"
 #include "engine/services/settings.h"
 

@@ -1,7 +1,7 @@
 #include "core/settings/stored_values.h"
 
 #include "core/constants.h"
-#include "core/settings/stored_setting_keys.h"
+#include "core/stored_setting_keys.h"
 #include "engine/services/number_text.h"
 #include "engine/services/settings.h"
 #include "input/tilt/sensor_noise_filters.h"

@@ -1,7 +1,7 @@
 #include "core/startup/check_for_cloud_services.h"
 
+#include "core/log/manager_script.h"
 #include "core/navigation/repository_manager.h"
-#include "core/startup/manager_script.h"
 
 namespace core {
 

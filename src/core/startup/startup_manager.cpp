@@ -1,7 +1,7 @@
 #include "core/startup/startup_manager.h"
 
+#include "core/log/manager_script.h"
 #include "core/navigation/master_manager.h"
-#include "core/startup/manager_script.h"
 #include "core/texts/localization_manager.h"
 #include "engine/services/number_text.h"
 #include "engine/services/settings.h"

@@ -1,11 +1,11 @@
 #include "core/texts/localization_manager.h"
 
-#include "core/startup/manager_script.h"
+#include "core/log/manager_script.h"
 #include "core/texts/languages.h"
-#include "engine/graphics/text_style.h"
 #include "engine/scene/scene.h"
 #include "engine/services/resources.h"
 #include "engine/services/settings.h"
+#include "engine/services/text_style.h"
 
 namespace core {
 namespace {

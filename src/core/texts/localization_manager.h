@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/settings/stored_setting_keys.h"
+#include "core/stored_setting_keys.h"
 #include "core/texts/localization_data.h"
 #include "engine/scene/component.h"
 

@@ -1,6 +1,6 @@
 #include "core/texts/text.h"
 
-#include "core/startup/manager_script.h"
+#include "core/log/manager_script.h"
 #include "core/texts/localization_manager.h"
 
 #include <fmt/format.h>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/graphics/text_style.h"
 #include "engine/services/date_time.h"
+#include "engine/services/text_style.h"
 
 #include <string>
 #include <string_view>

@@ -2,7 +2,7 @@
 
 #include "core/utilities/math_utils.h"
 #include "engine/graphics/particle_emitter.h"
-#include "engine/scene/time.h"
+#include "engine/services/time.h"
 
 namespace core {
 

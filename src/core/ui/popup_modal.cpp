@@ -1,6 +1,6 @@
 #include "core/ui/popup_modal.h"
 
-#include "core/startup/manager_script.h"
+#include "core/log/manager_script.h"
 
 namespace core {
 

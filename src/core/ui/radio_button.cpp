@@ -1,6 +1,6 @@
 #include "core/ui/radio_button.h"
 
-#include "core/startup/manager_script.h"
+#include "core/log/manager_script.h"
 #include "core/ui/ui_gradient.h"
 #include "engine/services/settings.h"
 #include "engine/ui/control.h"

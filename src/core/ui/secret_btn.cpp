@@ -1,7 +1,7 @@
 #include "core/ui/secret_btn.h"
 
 #include "core/utilities/random_utils.h"
-#include "engine/scene/time.h"
+#include "engine/services/time.h"
 #include "engine/ui/image.h"
 
 namespace core {

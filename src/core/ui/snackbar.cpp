@@ -1,6 +1,6 @@
 #include "core/ui/snackbar.h"
 
-#include "engine/scene/time.h"
+#include "engine/services/time.h"
 
 namespace core {
 

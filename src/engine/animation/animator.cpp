@@ -1,7 +1,7 @@
 #include "engine/animation/animator.h"
 
-#include "engine/scene/time.h"
 #include "engine/services/log.h"
+#include "engine/services/time.h"
 
 namespace engine {
 

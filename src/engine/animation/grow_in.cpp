@@ -1,7 +1,7 @@
 #include "engine/animation/grow_in.h"
 
 #include "engine/scene/object.h"
-#include "engine/scene/time.h"
+#include "engine/services/time.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "engine/audio/audio.h"
 
 #include "engine/audio/audio_source.h"
-#include "engine/scene/time.h"
 #include "engine/services/log.h"
+#include "engine/services/time.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_output.h"
-#include "engine/scene/signal.h"
+#include "engine/base/signal.h"
 #include "engine/services/service.h"
 
 #include <map>

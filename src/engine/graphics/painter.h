@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/graphics/text_style.h"
 #include "engine/math/affine.h"
 #include "engine/math/color.h"
+#include "engine/services/text_style.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,6 +1,6 @@
 #include "engine/graphics/particle_emitter.h"
 
-#include "engine/scene/time.h"
+#include "engine/services/time.h"
 
 #include <bit>
 

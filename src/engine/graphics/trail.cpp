@@ -1,6 +1,6 @@
 #include "engine/graphics/trail.h"
 
-#include "engine/scene/time.h"
+#include "engine/services/time.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #include "engine/physics/physics.h"
 
 #include "engine/physics/world.h"
-#include "engine/scene/time.h"
+#include "engine/services/time.h"
 
 namespace engine {
 

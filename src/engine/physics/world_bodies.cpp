@@ -1,7 +1,7 @@
 #include "engine/physics/world.h"
 
 #include "engine/math/scalar.h"
-#include "engine/scene/time.h"
+#include "engine/services/time.h"
 
 #include <glm/gtc/quaternion.hpp>
 

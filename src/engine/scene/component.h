@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/scene/handle.h"
+#include "engine/base/handle.h"
+#include "engine/base/signal.h"
 #include "engine/scene/routine.h"
-#include "engine/scene/signal.h"
 
 #include <string>
 

@@ -3,8 +3,8 @@
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/scheduler.h"
-#include "engine/scene/time.h"
 #include "engine/services/service.h"
+#include "engine/services/time.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #include "engine/scene/scheduler.h"
 
 #include "engine/scene/lifecycle.h"
-#include "engine/scene/time.h"
+#include "engine/services/time.h"
 
 #include <algorithm>
 

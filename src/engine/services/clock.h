@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/scene/time.h"
 #include "engine/services/date_time.h"
 #include "engine/services/service.h"
+#include "engine/services/time.h"
 
 namespace engine {
 

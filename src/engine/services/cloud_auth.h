@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/signal.h"
+#include "engine/base/signal.h"
 #include "engine/services/async_task.h"
 
 #include <optional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/graphics/bitmap.h"
+#include "engine/base/bitmap.h"
 #include "engine/services/service.h"
 
 #include <string>

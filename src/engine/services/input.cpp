@@ -1,6 +1,6 @@
 #include "engine/services/input.h"
 
-#include "engine/scene/time.h"
+#include "engine/services/time.h"
 
 #include <utility>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/graphics/text_style.h"
 #include "engine/math/color.h"
 #include "engine/math/rect.h"
 #include "engine/services/service.h"
+#include "engine/services/text_style.h"
 
 #include <filesystem>
 #include <string>

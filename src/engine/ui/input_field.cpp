@@ -1,7 +1,7 @@
 #include "engine/ui/input_field.h"
 
 #include "engine/graphics/display_list.h"
-#include "engine/scene/time.h"
+#include "engine/services/time.h"
 #include "engine/ui/interaction.h"
 
 namespace engine {

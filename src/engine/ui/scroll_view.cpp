@@ -1,6 +1,6 @@
 #include "engine/ui/scroll_view.h"
 
-#include "engine/scene/time.h"
+#include "engine/services/time.h"
 #include "engine/ui/stack.h"
 
 namespace engine {

@@ -1,14 +1,14 @@
 #include "games/catch/egg_game_manager.h"
 
+#include "core/log/manager_script.h"
 #include "core/navigation/master_manager.h"
-#include "core/startup/manager_script.h"
 #include "core/utilities/random_utils.h"
 #include "engine/audio/audio.h"
 #include "engine/math/scalar.h"
 #include "engine/scene/scene.h"
-#include "engine/scene/time.h"
 #include "engine/services/input.h"
 #include "engine/services/settings.h"
+#include "engine/services/time.h"
 #include "games/catch/egg_scoring.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "games/catch/egg_player_control.h"
 
-#include "core/startup/manager_script.h"
+#include "core/log/manager_script.h"
 #include "core/utilities/random_utils.h"
 #include "engine/audio/audio.h"
 #include "engine/physics/collider_2d.h"

@@ -2,7 +2,7 @@
 
 #include "core/navigation/master_manager.h"
 #include "core/texts/localization_manager.h"
-#include "engine/scene/time.h"
+#include "engine/services/time.h"
 #include "games/catch/egg_game_manager.h"
 #include "games/shared/level_banner.h"
 

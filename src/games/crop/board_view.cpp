@@ -1,7 +1,7 @@
 #include "games/crop/board_view.h"
 
 #include "engine/graphics/mesh_view.h"
-#include "engine/scene/time.h"
+#include "engine/services/time.h"
 #include "games/crop/crop_settings.h"
 #include "games/crop/helper.h"
 #include "games/crop/states.h"

@@ -1,7 +1,7 @@
 #include "games/crop/cooldown.h"
 
-#include "core/startup/manager_script.h"
-#include "engine/scene/time.h"
+#include "core/log/manager_script.h"
+#include "engine/services/time.h"
 #include "engine/ui/image.h"
 #include "games/crop/helper.h"
 #include "games/crop/states.h"

@@ -1,6 +1,6 @@
 #include "games/crop/crop_settings.h"
 
-#include "core/startup/manager_script.h"
+#include "core/log/manager_script.h"
 #include "engine/services/device.h"
 #include "engine/services/settings.h"
 #include "games/crop/helper.h"

@@ -2,7 +2,7 @@
 
 #include "engine/graphics/particle_emitter.h"
 #include "engine/scene/template.h"
-#include "engine/scene/time.h"
+#include "engine/services/time.h"
 #include "games/crop/helper.h"
 #include "games/crop/states.h"
 

@@ -1,7 +1,7 @@
 #include "games/crop/states.h"
 
 #include "engine/scene/scene.h"
-#include "engine/scene/time.h"
+#include "engine/services/time.h"
 #include "games/crop/crop_settings.h"
 #include "games/crop/helper.h"
 #include "games/crop/proc_gen.h"

@@ -1,6 +1,6 @@
 #include "games/eggbump/egg_controls.h"
 
-#include "core/startup/manager_script.h"
+#include "core/log/manager_script.h"
 #include "core/ui/effects.h"
 #include "engine/audio/audio.h"
 #include "engine/physics/body_2d.h"

@@ -4,6 +4,7 @@
 #include "engine/audio/audio.h"
 #include "engine/physics/body_2d.h"
 #include "engine/services/settings.h"
+#include "engine/services/time.h"
 #include "games/eggbump/egg_manager.h"
 #include "games/shared/level_banner.h"
 

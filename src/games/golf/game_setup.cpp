@@ -1,7 +1,7 @@
 #include "games/golf/game_setup.h"
 
+#include "core/log/manager_script.h"
 #include "core/navigation/master_manager.h"
-#include "core/startup/manager_script.h"
 #include "engine/services/clock.h"
 #include "games/golf/globals.h"
 

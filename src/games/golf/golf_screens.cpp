@@ -1,8 +1,8 @@
 #include "games/golf/golf_screens.h"
 
+#include "core/log/manager_script.h"
 #include "core/navigation/master_manager.h"
 #include "core/settings/launch_keys.h"
-#include "core/startup/manager_script.h"
 #include "engine/services/clock.h"
 #include "engine/services/settings.h"
 #include "games/golf/game_setup.h"

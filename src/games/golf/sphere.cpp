@@ -1,8 +1,8 @@
 #include "games/golf/sphere.h"
 
+#include "core/log/manager_script.h"
 #include "core/navigation/master_manager.h"
 #include "core/settings/launch_keys.h"
-#include "core/startup/manager_script.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/scene/scenes.h"
 #include "engine/services/clock.h"

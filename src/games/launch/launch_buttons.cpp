@@ -1,8 +1,8 @@
 #include "games/launch/launch_buttons.h"
 
 #include "accounts/local/login_helper.h"
+#include "core/log/manager_script.h"
 #include "core/navigation/master_manager.h"
-#include "core/startup/manager_script.h"
 #include "input/motion/vimo_config_manager.h"
 
 namespace games {

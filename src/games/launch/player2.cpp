@@ -1,8 +1,8 @@
 #include "games/launch/player2.h"
 
 #include "accounts/local/login_helper.h"
+#include "core/log/manager_script.h"
 #include "core/navigation/master_manager.h"
-#include "core/startup/manager_script.h"
 #include "engine/services/number_text.h"
 #include "training/menus/tab_manager.h"
 

@@ -1,6 +1,6 @@
 #include "games/launch/swipe_strip.h"
 
-#include "engine/scene/time.h"
+#include "engine/services/time.h"
 
 namespace games {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "engine/math/rotation.h"
 #include "engine/math/scalar.h"
-#include "engine/scene/time.h"
 #include "engine/services/random.h"
+#include "engine/services/time.h"
 
 namespace games::motion {
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/math/curve.h"
 #include "engine/math/scalar.h"
 #include "engine/scene/scenes.h"
-#include "engine/scene/time.h"
+#include "engine/services/time.h"
 #include "engine/ui/area.h"
 #include "games/motion/game_manager.h"
 

@@ -4,7 +4,7 @@
 #include "engine/math/rotation.h"
 #include "engine/math/scalar.h"
 #include "engine/physics/collider_3d.h"
-#include "engine/scene/time.h"
+#include "engine/services/time.h"
 #include "games/motion/game_manager.h"
 #include "games/motion/pickups.h"
 #include "input/motion/vimo_config_manager.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/audio/audio_clip.h"
-#include "engine/scene/signal.h"
+#include "engine/base/signal.h"
 #include "engine/scene/template.h"
 
 namespace games::motion {

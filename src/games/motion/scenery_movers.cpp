@@ -3,7 +3,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/math/rotation.h"
 #include "engine/physics/collider_3d.h"
-#include "engine/scene/time.h"
+#include "engine/services/time.h"
 
 #include <cmath>
 

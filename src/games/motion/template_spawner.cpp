@@ -1,7 +1,7 @@
 #include "games/motion/template_spawner.h"
 
 #include "core/utilities/random_utils.h"
-#include "engine/scene/time.h"
+#include "engine/services/time.h"
 #include "games/motion/game_manager.h"
 
 namespace games::motion {

@@ -1,7 +1,7 @@
 #include "games/paddle/billy.h"
 
+#include "core/log/manager_script.h"
 #include "core/navigation/master_manager.h"
-#include "core/startup/manager_script.h"
 #include "core/utilities/math_utils.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/physics/collider_2d.h"

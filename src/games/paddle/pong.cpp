@@ -4,8 +4,8 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/math/rotation.h"
 #include "engine/math/scalar.h"
-#include "engine/scene/time.h"
 #include "engine/services/random.h"
+#include "engine/services/time.h"
 #include "input/tilt/accel_manager_new.h"
 
 #include <cmath>

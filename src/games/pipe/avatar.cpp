@@ -2,7 +2,7 @@
 
 #include "engine/physics/collider_3d.h"
 #include "engine/scene/object.h"
-#include "engine/scene/time.h"
+#include "engine/services/time.h"
 #include "games/pipe/pipe_item.h"
 #include "games/pipe/pipe_player.h"
 

@@ -1,6 +1,6 @@
 #include "games/pipe/craft.h"
 
-#include "engine/scene/time.h"
+#include "engine/services/time.h"
 
 namespace games::pipe {
 

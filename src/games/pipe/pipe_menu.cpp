@@ -1,7 +1,7 @@
 #include "games/pipe/pipe_menu.h"
 
+#include "core/log/manager_script.h"
 #include "core/navigation/master_manager.h"
-#include "core/startup/manager_script.h"
 #include "engine/services/device.h"
 #include "engine/services/settings.h"
 #include "games/pipe/pipe_player.h"

@@ -1,8 +1,8 @@
 #include "games/runner/camera_controller.h"
 
 #include "engine/graphics/environment.h"
-#include "engine/scene/time.h"
 #include "engine/services/random.h"
+#include "engine/services/time.h"
 #include "games/runner/runner_services.h"
 #include "games/runner/tetro_player_controller.h"
 #include "games/runner/tetro_ui_manager.h"

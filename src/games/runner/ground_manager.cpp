@@ -2,7 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/graphics/mesh_view.h"
-#include "engine/scene/time.h"
+#include "engine/services/time.h"
 #include "games/runner/camera_controller.h"
 #include "games/runner/runner_services.h"
 #include "games/runner/tetro_player_controller.h"

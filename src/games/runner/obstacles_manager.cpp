@@ -2,8 +2,8 @@
 
 #include "engine/graphics/camera.h"
 #include "engine/scene/scene.h"
-#include "engine/scene/time.h"
 #include "engine/services/random.h"
+#include "engine/services/time.h"
 #include "games/runner/camera_controller.h"
 #include "games/runner/ground_manager.h"
 #include "games/runner/tetro_player_controller.h"

@@ -2,7 +2,7 @@
 
 #include "engine/graphics/particle_emitter.h"
 #include "engine/physics/physics_3d.h"
-#include "engine/scene/time.h"
+#include "engine/services/time.h"
 #include "games/runner/camera_controller.h"
 #include "games/runner/ground_manager.h"
 #include "games/runner/runner_services.h"

@@ -3,7 +3,7 @@
 #include "accounts/local/login_helper.h"
 #include "core/texts/text.h"
 #include "core/ui/dialogs.h"
-#include "engine/scene/time.h"
+#include "engine/services/time.h"
 
 namespace games {
 

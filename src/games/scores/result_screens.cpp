@@ -1,7 +1,7 @@
 #include "games/scores/result_screens.h"
 
+#include "core/log/manager_script.h"
 #include "core/navigation/master_manager.h"
-#include "core/startup/manager_script.h"
 
 namespace games {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/object.h"
-#include "engine/scene/time.h"
+#include "engine/services/time.h"
 
 #include <cmath>
 

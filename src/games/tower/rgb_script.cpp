@@ -1,7 +1,7 @@
 #include "games/tower/rgb_script.h"
 
 #include "engine/graphics/sprite.h"
-#include "engine/scene/time.h"
+#include "engine/services/time.h"
 
 #include <algorithm>
 

@@ -1,16 +1,16 @@
 #include "games/tower/tower_game_manager.h"
 
+#include "core/log/manager_script.h"
 #include "core/navigation/master_manager.h"
-#include "core/startup/manager_script.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/graphics/sprite.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/physics_2d.h"
 #include "engine/scene/scene.h"
-#include "engine/scene/time.h"
 #include "engine/services/clock.h"
 #include "engine/services/random.h"
 #include "engine/services/settings.h"
+#include "engine/services/time.h"
 #include "games/tower/rgb_script.h"
 #include "games/tower/tower_hud.h"
 

@@ -4,7 +4,7 @@
 #include "engine/graphics/sprite.h"
 #include "engine/math/rotation.h"
 #include "engine/physics/physics_2d.h"
-#include "engine/scene/time.h"
+#include "engine/services/time.h"
 #include "games/tower/tower_background.h"
 #include "games/tower/tower_game_manager.h"
 #include "games/tower/tower_hud.h"

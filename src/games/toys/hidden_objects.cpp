@@ -1,8 +1,8 @@
 #include "games/toys/hidden_objects.h"
 
 #include "accounts/local/login_helper.h"
+#include "core/log/manager_script.h"
 #include "core/navigation/master_manager.h"
-#include "core/startup/manager_script.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/physics/collider_2d.h"
 

@@ -1,11 +1,11 @@
 #include "games/toys/menu_toys.h"
 
-#include "core/startup/manager_script.h"
+#include "core/log/manager_script.h"
 #include "engine/graphics/graphic.h"
 #include "engine/graphics/particle_emitter.h"
 #include "engine/physics/collider_2d.h"
-#include "engine/scene/time.h"
 #include "engine/services/number_text.h"
+#include "engine/services/time.h"
 #include "input/tilt/accel_manager_new.h"
 
 #include <cmath>

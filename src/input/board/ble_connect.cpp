@@ -1,6 +1,6 @@
 #include "input/board/ble_connect.h"
 
-#include "core/startup/manager_script.h"
+#include "core/log/manager_script.h"
 #include "input/board/welcome_screen_script.h"
 
 namespace input {

@@ -1,11 +1,11 @@
 #include "input/board/connecting.h"
 
 #include "core/audio/bg_music_script.h"
+#include "core/log/manager_script.h"
 #include "core/navigation/master_manager.h"
-#include "core/startup/manager_script.h"
 #include "engine/scene/quit.h"
-#include "engine/scene/time.h"
 #include "engine/services/input.h"
+#include "engine/services/time.h"
 #include "input/board/ble_connect.h"
 #include "input/board/device_list_script.h"
 #include "input/board/player2_search_and_connect.h"

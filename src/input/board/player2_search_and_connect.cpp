@@ -1,6 +1,6 @@
 #include "input/board/player2_search_and_connect.h"
 
-#include "core/startup/manager_script.h"
+#include "core/log/manager_script.h"
 #include "engine/scene/scene.h"
 #include "input/board/ble_connect.h"
 #include "input/board/device_list_script.h"

@@ -1,6 +1,6 @@
 #include "input/board/sensor_status_update.h"
 
-#include "core/startup/manager_script.h"
+#include "core/log/manager_script.h"
 
 #include <array>
 

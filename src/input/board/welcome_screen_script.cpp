@@ -1,7 +1,7 @@
 #include "input/board/welcome_screen_script.h"
 
+#include "core/log/manager_script.h"
 #include "core/navigation/master_manager.h"
-#include "core/startup/manager_script.h"
 #include "engine/services/device.h"
 #include "engine/services/radio.h"
 #include "input/board/device_list_script.h"

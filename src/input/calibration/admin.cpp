@@ -1,8 +1,8 @@
 #include "input/calibration/admin.h"
 
+#include "core/log/manager_script.h"
 #include "core/navigation/master_manager.h"
-#include "core/settings/stored_setting_keys.h"
-#include "core/startup/manager_script.h"
+#include "core/stored_setting_keys.h"
 #include "engine/services/settings.h"
 #include "input/tilt/accel_manager_new.h"
 

@@ -1,8 +1,8 @@
 #include "input/tilt/accel_manager_new.h"
 
 #include "core/constants.h"
-#include "core/settings/stored_setting_keys.h"
-#include "core/startup/manager_script.h"
+#include "core/log/manager_script.h"
+#include "core/stored_setting_keys.h"
 #include "engine/math/scalar.h"
 #include "engine/services/accelerometer.h"
 #include "engine/services/input.h"

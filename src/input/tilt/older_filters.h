@@ -2,7 +2,7 @@
 
 #include "engine/math/scalar.h"
 #include "engine/math/vector.h"
-#include "engine/scene/time.h"
+#include "engine/services/time.h"
 
 #include <array>
 #include <utility>

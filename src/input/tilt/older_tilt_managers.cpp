@@ -1,7 +1,7 @@
 #include "input/tilt/older_tilt_managers.h"
 
-#include "core/settings/stored_setting_keys.h"
-#include "core/startup/manager_script.h"
+#include "core/log/manager_script.h"
+#include "core/stored_setting_keys.h"
 #include "core/utilities/math_utils.h"
 #include "engine/services/accelerometer.h"
 #include "engine/services/input.h"

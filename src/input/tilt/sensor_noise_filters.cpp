@@ -1,7 +1,7 @@
 #include "input/tilt/sensor_noise_filters.h"
 
 #include "core/constants.h"
-#include "core/settings/stored_setting_keys.h"
+#include "core/stored_setting_keys.h"
 #include "engine/services/settings.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/signal.h"
+#include "engine/base/signal.h"
 
 #include <condition_variable>
 #include <deque>

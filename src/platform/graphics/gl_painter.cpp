@@ -1,7 +1,7 @@
 #include "platform/graphics/gl_painter.h"
 
 #include "engine/graphics/screen.h"
-#include "engine/scene/time.h"
+#include "engine/services/time.h"
 #include "platform/graphics/flat_lines.h"
 #include "platform/graphics/flat_shapes.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/graphics/text_style.h"
+#include "engine/services/text_style.h"
 #include "platform/graphics/recent_cache.h"
 
 #include <QRawFont>

@@ -1,6 +1,6 @@
 #include "records/charts/ring_graph.h"
 
-#include "engine/scene/time.h"
+#include "engine/services/time.h"
 #include "records/charts/percent_text.h"
 
 namespace records {

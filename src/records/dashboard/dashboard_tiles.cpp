@@ -1,6 +1,6 @@
 #include "records/dashboard/dashboard_tiles.h"
 
-#include "core/startup/manager_script.h"
+#include "core/log/manager_script.h"
 
 namespace records {
 

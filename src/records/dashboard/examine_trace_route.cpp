@@ -1,6 +1,6 @@
 #include "records/dashboard/examine_trace_route.h"
 
-#include "core/startup/manager_script.h"
+#include "core/log/manager_script.h"
 #include "engine/services/number_text.h"
 
 namespace records {

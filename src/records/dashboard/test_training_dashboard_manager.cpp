@@ -1,6 +1,6 @@
 #include "records/dashboard/test_training_dashboard_manager.h"
 
-#include "accounts/local/user.h"
+#include "accounts/user.h"
 #include "core/texts/text.h"
 #include "engine/services/locale.h"
 #include "engine/services/number_text.h"

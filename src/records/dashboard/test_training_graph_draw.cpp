@@ -1,6 +1,6 @@
 #include "records/dashboard/test_training_graph_draw.h"
 
-#include "core/startup/manager_script.h"
+#include "core/log/manager_script.h"
 #include "core/texts/text.h"
 #include "engine/services/number_text.h"
 

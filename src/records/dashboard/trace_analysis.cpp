@@ -1,6 +1,6 @@
 #include "records/dashboard/trace_analysis.h"
 
-#include "core/startup/manager_script.h"
+#include "core/log/manager_script.h"
 #include "engine/services/number_text.h"
 #include "records/charts/percent_text.h"
 

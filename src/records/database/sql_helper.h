@@ -1,6 +1,6 @@
 #pragma once
 
-#include "accounts/local/user.h"
+#include "accounts/user.h"
 #include "records/database/database.h"
 #include "training/tasks/task_vimo.h"
 

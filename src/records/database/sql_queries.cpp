@@ -1,4 +1,4 @@
-#include "core/startup/manager_script.h"
+#include "core/log/manager_script.h"
 #include "engine/services/clock.h"
 #include "engine/services/locale.h"
 #include "engine/services/number_text.h"

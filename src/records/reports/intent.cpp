@@ -1,6 +1,6 @@
 #include "records/reports/intent.h"
 
-#include "core/startup/manager_script.h"
+#include "core/log/manager_script.h"
 #include "engine/services/device.h"
 #include "engine/services/storage.h"
 

@@ -1,9 +1,9 @@
 #include "records/reports/pdf_export.h"
 
-#include "accounts/local/user.h"
+#include "accounts/user.h"
+#include "core/log/manager_script.h"
 #include "core/navigation/repository_manager.h"
 #include "core/navigation/vimo_app.h"
-#include "core/startup/manager_script.h"
 #include "engine/services/clock.h"
 #include "engine/services/imaging.h"
 #include "engine/services/storage.h"

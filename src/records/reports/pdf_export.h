@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/graphics/bitmap.h"
+#include "engine/base/bitmap.h"
 #include "records/reports/get_ready_for_print.h"
 #include "records/reports/intent.h"
 

@@ -1,8 +1,8 @@
 #include "records/reports/pdf_generater.h"
 
-#include "accounts/local/user.h"
+#include "accounts/user.h"
+#include "core/log/manager_script.h"
 #include "core/navigation/master_manager.h"
-#include "core/startup/manager_script.h"
 #include "core/texts/localization_manager.h"
 #include "core/texts/text.h"
 #include "engine/services/imaging.h"

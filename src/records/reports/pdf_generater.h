@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/graphics/bitmap.h"
+#include "engine/base/bitmap.h"
+#include "engine/base/signal.h"
 #include "engine/scene/routine.h"
-#include "engine/scene/signal.h"
 #include "records/dashboard/dashboard_tiles.h"
 #include "records/reports/get_ready_for_print.h"
 #include "records/reports/report_layout.h"

@@ -1,8 +1,8 @@
 #include "records/stats/raw_data_statistics.h"
 
-#include "accounts/local/user.h"
+#include "accounts/user.h"
+#include "core/log/manager_script.h"
 #include "core/navigation/scenes_strings.h"
-#include "core/startup/manager_script.h"
 #include "engine/services/locale.h"
 #include "records/database/sql_helper.h"
 #include "records/reports/share_app.h"

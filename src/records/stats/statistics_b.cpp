@@ -1,8 +1,8 @@
 #include "records/stats/statistics_b.h"
 
-#include "accounts/local/user.h"
+#include "accounts/user.h"
+#include "core/log/manager_script.h"
 #include "core/navigation/master_manager.h"
-#include "core/startup/manager_script.h"
 #include "records/database/sql_helper.h"
 
 #include <charconv>

@@ -1,7 +1,7 @@
 #include "records/stats/stats_examine.h"
 
-#include "accounts/local/user.h"
-#include "core/startup/manager_script.h"
+#include "accounts/user.h"
+#include "core/log/manager_script.h"
 #include "core/texts/text.h"
 #include "engine/services/number_text.h"
 #include "engine/ui/image.h"

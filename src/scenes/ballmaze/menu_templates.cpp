@@ -11,7 +11,7 @@
 
 #include "core/ui/animated_widgets.h"
 #include "engine/graphics/canvas.h"
-#include "engine/scene/time.h"
+#include "engine/services/time.h"
 #include "scenes/ballmaze/ball_maze_scene.h"
 #include "scenes/kit/kit.h"
 #include <cmath>

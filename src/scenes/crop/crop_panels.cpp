@@ -1,7 +1,7 @@
 #include "scenes/crop/crop_panels.h"
 
-#include "engine/scene/signal.h"
-#include "engine/scene/time.h"
+#include "engine/base/signal.h"
+#include "engine/services/time.h"
 #include "games/crop/cooldown.h"
 #include "games/crop/crop_hud.h"
 #include "games/crop/crop_settings.h"

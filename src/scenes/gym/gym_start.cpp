@@ -1,4 +1,4 @@
-#include "core/settings/stored_setting_keys.h"
+#include "core/stored_setting_keys.h"
 #include "engine/services/settings.h"
 #include "scenes/gym/gym_scenes.h"
 #include "scenes/kit/option_card.h"

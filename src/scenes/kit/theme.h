@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/graphics/text_style.h"
 #include "engine/math/color.h"
+#include "engine/services/text_style.h"
 
 namespace kit::theme {
 

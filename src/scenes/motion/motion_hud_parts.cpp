@@ -2,7 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/animation/poses.h"
-#include "engine/scene/time.h"
+#include "engine/services/time.h"
 #include "engine/ui/area.h"
 #include "engine/ui/widget.h"
 #include "games/motion/motion_hud.h"

@@ -3,7 +3,7 @@
 #include "core/navigation/basic_functions.h"
 #include "engine/graphics/sprite.h"
 #include "engine/physics/collider_2d.h"
-#include "engine/scene/time.h"
+#include "engine/services/time.h"
 #include "games/paddle/billy.h"
 #include "games/paddle/pong.h"
 #include "scenes/games/play_frame.h"

@@ -1,7 +1,7 @@
 #include "core/audio/global_mute_btn.h"
+#include "core/log/manager_script.h"
 #include "core/navigation/repository_manager.h"
 #include "core/settings/stored_toggles.h"
-#include "core/startup/manager_script.h"
 #include "core/texts/text.h"
 #include "input/board/device_list_script.h"
 #include "input/calibration/admin.h"

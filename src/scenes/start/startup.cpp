@@ -1,7 +1,7 @@
 #include "core/audio/global_mute_btn.h"
+#include "core/log/manager_script.h"
 #include "core/navigation/master_manager.h"
 #include "core/startup/check_for_cloud_services.h"
-#include "core/startup/manager_script.h"
 #include "core/startup/startup_manager.h"
 #include "core/texts/localization_manager.h"
 #include "input/board/device_list_script.h"

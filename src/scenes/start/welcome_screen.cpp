@@ -1,6 +1,6 @@
+#include "core/log/manager_script.h"
 #include "core/navigation/master_manager.h"
 #include "core/navigation/visibility_switches.h"
-#include "core/startup/manager_script.h"
 #include "core/startup/startup_manager.h"
 #include "input/board/welcome_screen_script.h"
 #include "scenes/kit/kit.h"

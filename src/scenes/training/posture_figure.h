@@ -2,7 +2,7 @@
 
 #include "scenes/kit/blocks.h"
 #include "training/figure/figure_view.h"
-#include "training/figure/man_anim_script.h"
+#include "training/session/man_anim_script.h"
 
 namespace scenes {
 

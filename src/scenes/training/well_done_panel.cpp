@@ -1,5 +1,5 @@
-#include "engine/scene/time.h"
 #include "engine/services/json.h"
+#include "engine/services/time.h"
 #include "scenes/training/sliding_panel.h"
 #include "scenes/training/training_panels.h"
 

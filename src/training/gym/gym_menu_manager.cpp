@@ -1,9 +1,9 @@
 #include "training/gym/gym_menu_manager.h"
 
 #include "accounts/local/login_helper.h"
+#include "core/log/manager_script.h"
 #include "core/navigation/master_manager.h"
-#include "core/settings/stored_setting_keys.h"
-#include "core/startup/manager_script.h"
+#include "core/stored_setting_keys.h"
 #include "core/texts/text.h"
 #include "engine/scene/object.h"
 #include "engine/services/settings.h"

@@ -1,12 +1,12 @@
 #include "training/gym/gym_mode_broker.h"
 
+#include "core/log/manager_script.h"
 #include "core/settings/launch_keys.h"
-#include "core/settings/stored_setting_keys.h"
-#include "core/startup/manager_script.h"
+#include "core/stored_setting_keys.h"
 #include "core/texts/text.h"
-#include "engine/scene/time.h"
 #include "engine/services/number_text.h"
 #include "engine/services/settings.h"
+#include "engine/services/time.h"
 #include "training/gym/gym_sessions_manager.h"
 #include "training/tasks/tasks_library.h"
 

@@ -1,7 +1,7 @@
 #include "training/gym/gym_score_controler.h"
 
+#include "core/log/manager_script.h"
 #include "core/settings/launch_keys.h"
-#include "core/startup/manager_script.h"
 #include "engine/services/settings.h"
 #include "training/gym/gym_sessions_manager.h"
 

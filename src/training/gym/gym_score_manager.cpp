@@ -1,7 +1,7 @@
 #include "training/gym/gym_score_manager.h"
 
-#include "core/settings/stored_setting_keys.h"
-#include "core/startup/manager_script.h"
+#include "core/log/manager_script.h"
+#include "core/stored_setting_keys.h"
 #include "core/texts/text.h"
 #include "engine/math/scalar.h"
 #include "engine/services/clock.h"

@@ -1,8 +1,8 @@
 #include "training/gym/gym_session_timer_interrupt.h"
 
-#include "core/startup/manager_script.h"
+#include "core/log/manager_script.h"
 #include "engine/scene/object.h"
-#include "engine/scene/time.h"
+#include "engine/services/time.h"
 
 #include <fmt/format.h>
 

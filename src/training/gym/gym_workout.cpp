@@ -1,7 +1,7 @@
 #include "training/gym/gym_workout.h"
 
+#include "core/log/manager_script.h"
 #include "core/navigation/master_manager.h"
-#include "core/startup/manager_script.h"
 #include "training/gym/gym_session_timer_interrupt.h"
 #include "training/gym/gym_sessions_manager.h"
 

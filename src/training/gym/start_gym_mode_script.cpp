@@ -1,6 +1,6 @@
 #include "training/gym/start_gym_mode_script.h"
 
-#include "core/startup/manager_script.h"
+#include "core/log/manager_script.h"
 #include "training/gym/gym_sessions_manager.h"
 #include "training/gym/gym_workout.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/navigation/master_manager.h"
 #include "engine/scene/object.h"
-#include "engine/scene/time.h"
+#include "engine/services/time.h"
 
 namespace training {
 

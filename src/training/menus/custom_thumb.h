@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui/text.h"
-#include "training/figure/man_anim_script.h"
+#include "training/session/man_anim_script.h"
 
 namespace training {
 

@@ -1,6 +1,6 @@
 #include "training/menus/custom_training_manager.h"
 
-#include "core/startup/manager_script.h"
+#include "core/log/manager_script.h"
 #include "core/texts/text.h"
 #include "training/menus/launch.h"
 

@@ -1,6 +1,6 @@
 #include "training/menus/launch.h"
 
-#include "core/startup/manager_script.h"
+#include "core/log/manager_script.h"
 #include "records/dashboard/test_training_dashboard_manager.h"
 #include "training/tasks/tasks_library.h"
 

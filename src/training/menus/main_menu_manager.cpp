@@ -1,7 +1,7 @@
 #include "training/menus/main_menu_manager.h"
 
+#include "core/log/manager_script.h"
 #include "core/navigation/basic_functions.h"
-#include "core/startup/manager_script.h"
 #include "core/texts/text.h"
 #include "engine/scene/scene.h"
 #include "engine/services/number_text.h"

@@ -1,6 +1,6 @@
 #include "training/menus/preset_launchers.h"
 
-#include "core/startup/manager_script.h"
+#include "core/log/manager_script.h"
 #include "engine/services/json.h"
 #include "training/menus/launch.h"
 

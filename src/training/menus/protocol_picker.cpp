@@ -1,7 +1,7 @@
 #include "training/menus/protocol_picker.h"
 
+#include "core/log/manager_script.h"
 #include "core/navigation/master_manager.h"
-#include "core/startup/manager_script.h"
 #include "core/texts/text.h"
 
 #include <algorithm>

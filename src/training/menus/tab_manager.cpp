@@ -1,6 +1,6 @@
 #include "training/menus/tab_manager.h"
 
-#include "core/startup/manager_script.h"
+#include "core/log/manager_script.h"
 #include "training/menus/choose_difficulty_btn.h"
 #include "training/menus/main_menu_manager.h"
 #include "training/menus/test_launchers.h"

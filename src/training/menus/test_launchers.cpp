@@ -1,6 +1,6 @@
 #include "training/menus/test_launchers.h"
 
-#include "core/startup/manager_script.h"
+#include "core/log/manager_script.h"
 #include "training/menus/main_menu_manager.h"
 
 namespace training {

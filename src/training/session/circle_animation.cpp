@@ -1,8 +1,8 @@
 #include "training/session/circle_animation.h"
 
-#include "core/startup/manager_script.h"
+#include "core/log/manager_script.h"
 #include "core/utilities/math_utils.h"
-#include "engine/scene/time.h"
+#include "engine/services/time.h"
 #include "training/session/player_controller.h"
 
 namespace training {

@@ -1,6 +1,6 @@
 #include "training/session/player_boundry.h"
 
-#include "core/startup/manager_script.h"
+#include "core/log/manager_script.h"
 #include "engine/physics/collider_2d.h"
 #include "training/session/training_flow.h"
 

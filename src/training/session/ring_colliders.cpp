@@ -1,6 +1,6 @@
 #include "training/session/ring_colliders.h"
 
-#include "core/startup/manager_script.h"
+#include "core/log/manager_script.h"
 #include "engine/math/scalar.h"
 
 namespace training {

@@ -1,6 +1,6 @@
 #include "training/session/sounds_library.h"
 
-#include "core/startup/manager_script.h"
+#include "core/log/manager_script.h"
 #include "core/texts/localization_manager.h"
 
 namespace training {

@@ -1,7 +1,7 @@
 #include "training/session/timer.h"
 
-#include "engine/scene/time.h"
 #include "engine/services/number_text.h"
+#include "engine/services/time.h"
 #include "training/session/player_boundry.h"
 #include "training/session/slide_animation.h"
 

@@ -1,6 +1,6 @@
 #include "training/session/total_progress_scaler.h"
 
-#include "engine/scene/time.h"
+#include "engine/services/time.h"
 
 #include <fmt/core.h>
 

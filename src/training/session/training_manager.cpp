@@ -1,7 +1,7 @@
 #include "training/session/training_manager.h"
 
 #include "accounts/local/login_helper.h"
-#include "core/startup/manager_script.h"
+#include "core/log/manager_script.h"
 #include "core/texts/text.h"
 #include "engine/scene/scene.h"
 #include "training/tasks/tasks_history_queue.h"

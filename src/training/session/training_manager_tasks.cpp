@@ -1,6 +1,6 @@
 #include "training/session/training_manager.h"
 
-#include "core/startup/manager_script.h"
+#include "core/log/manager_script.h"
 #include "engine/services/random.h"
 #include "training/tasks/tasks_history_queue.h"
 

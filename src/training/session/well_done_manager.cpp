@@ -1,6 +1,6 @@
 #include "training/session/well_done_manager.h"
 
-#include "core/startup/manager_script.h"
+#include "core/log/manager_script.h"
 #include "core/texts/text.h"
 #include "engine/audio/audio_source.h"
 #include "training/session/slide_animation.h"

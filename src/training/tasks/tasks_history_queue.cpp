@@ -1,6 +1,6 @@
 #include "training/tasks/tasks_history_queue.h"
 
-#include "core/startup/manager_script.h"
+#include "core/log/manager_script.h"
 #include "engine/services/clock.h"
 
 namespace training {

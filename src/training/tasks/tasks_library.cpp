@@ -1,7 +1,7 @@
 #include "training/tasks/tasks_library.h"
 
+#include "core/log/manager_script.h"
 #include "core/navigation/master_manager.h"
-#include "core/startup/manager_script.h"
 #include "engine/services/number_text.h"
 #include "engine/services/random.h"
 

@@ -1,6 +1,6 @@
 #include "training/tasks/trace.h"
 
-#include "core/startup/manager_script.h"
+#include "core/log/manager_script.h"
 #include "engine/services/number_text.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 #include "training/workout/populate_workout_dashboard.h"
 
 #include "core/constants.h"
+#include "core/log/manager_script.h"
 #include "core/navigation/repository_manager.h"
-#include "core/settings/stored_setting_keys.h"
-#include "core/startup/manager_script.h"
+#include "core/stored_setting_keys.h"
 #include "core/texts/text.h"
 #include "engine/services/cloud.h"
 #include "engine/services/settings.h"

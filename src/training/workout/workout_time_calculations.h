@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/signal.h"
+#include "engine/base/signal.h"
 #include "training/tasks/task_vimo.h"
 
 #include <chrono>

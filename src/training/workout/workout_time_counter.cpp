@@ -1,7 +1,7 @@
 #include "training/workout/workout_time_counter.h"
 
 #include "accounts/local/login_helper.h"
-#include "core/startup/manager_script.h"
+#include "core/log/manager_script.h"
 #include "engine/services/clock.h"
 #include "records/database/sql_helper.h"
 

@@ -1,4 +1,4 @@
-#include "core/startup/manager_script.h"
+#include "core/log/manager_script.h"
 #include "engine/services/settings.h"
 #include "games/crop/crop_settings.h"
 #include "games/crop/helper.h"

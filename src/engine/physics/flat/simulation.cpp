@@ -1,7 +1,7 @@
 #include "engine/physics/flat/parts.h"
 
 #include "engine/math/scalar.h"
-#include "engine/scene/time.h"
+#include "engine/services/time.h"
 
 #include <box2d/box2d.h>
 

@@ -1,6 +1,6 @@
 #include "engine/physics/solid/parts.h"
 
-#include "engine/scene/time.h"
+#include "engine/services/time.h"
 
 #include <algorithm>
 #include <btBulletDynamicsCommon.h>

@@ -1,6 +1,6 @@
 #include "engine/physics/solid/parts.h"
 
-#include "engine/scene/time.h"
+#include "engine/services/time.h"
 
 #include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
 #include <btBulletDynamicsCommon.h>

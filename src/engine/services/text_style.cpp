@@ -1,4 +1,4 @@
-#include "engine/graphics/text_style.h"
+#include "engine/services/text_style.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "engine/scene/time.h"
+#include "engine/services/time.h"
 
 #include <algorithm>
 

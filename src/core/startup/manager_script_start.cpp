@@ -1,11 +1,11 @@
-#include "core/startup/manager_script.h"
-
+#include "core/log/manager_script.h"
 #include "core/navigation/repository_manager.h"
-#include "engine/scene/scenes.h"
+#include "engine/scene/object.h"
 #include "engine/services/device.h"
-#include "engine/services/input.h"
 #include "input/tilt/accel_manager_new.h"
 
+// The steps of the start-up object that reach the tilt and the navigation. Its log and its choice of input are in
+// core/log, so that everything below these can use them.
 namespace core {
 namespace {
 
@@ -47,26 +47,6 @@ void ManagerScript::isConsole() {
     MasterManager::isRunOnProTab = true;
     useAccelerometer = true;
     MasterManager::quitToMainMenu();
-}
-
-void ManagerScript::logcat(std::string_view line) {
-    if (logging())
-        engine::log::info(fmt::format("VIMO#### {}", line));
-}
-
-void ManagerScript::logcatError(std::string_view line) {
-    if (debug)
-        engine::log::error(fmt::format("VIMO####error {}", line));
-}
-
-void ManagerScript::ChangeScene(std::string_view scene) {
-    engine::scenes().load(scene);
-}
-
-void ManagerScript::checkForKeyBoardActivation() {
-    const engine::Vec2 axes = engine::input().keyAxes();
-    if (axes.x > 0 || axes.y > 0)
-        useKeyBoard = true;
 }
 
 } // namespace core

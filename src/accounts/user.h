@@ -22,7 +22,8 @@ struct User {
     void SetAsAcloudUser() { isCloudUser = true; }
 };
 
-/// Apart from the login screen so that the database can read it; everyone else says `LoginHelper::currentUser`.
+/// Apart from the login screen (a `LoginHelper` is one), so that the database, the records and the cloud's sign-in
+/// need nothing of that screen.
 struct SignedInUser {
     /// Lasts for the run and is not stored.
     static inline std::optional<User> currentUser;

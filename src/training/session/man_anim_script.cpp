@@ -1,6 +1,6 @@
-#include "training/figure/man_anim_script.h"
+#include "training/session/man_anim_script.h"
 
-#include "core/startup/manager_script.h"
+#include "core/log/manager_script.h"
 #include "training/figure/posture.h"
 
 namespace training {

@@ -10,6 +10,8 @@
 namespace core {
 
 /// The start-up object, which prepares the device and the tilt input; also the app's log and its choice of input.
+/// The log and the choice of input are defined beside this header, below all that uses them; the start-up steps,
+/// `onStart` and `isConsole`, which reach the tilt and the navigation, are defined in core/startup.
 class ManagerScript : public engine::Component {
 public:
     static inline bool useKeyBoard = false;      ///< The key axes take the board's place.

@@ -1,4 +1,4 @@
-#include "engine/graphics/bitmap.h"
+#include "engine/base/bitmap.h"
 
 #include <algorithm>
 #include <stdexcept>

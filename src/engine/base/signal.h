@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/handle.h"
+#include "engine/base/handle.h"
 
 #include <functional>
 #include <memory>
