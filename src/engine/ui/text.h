@@ -11,6 +11,7 @@ public:
         Shrink, ///< Wraps, and takes a smaller size if it must.
         Height, ///< Wraps, and makes the area as high as the text.
         Width,  ///< One line, and makes the area as wide as the text.
+        Elide,  ///< One line at its size; the end gives way to "…" where the text is too long for the area.
     };
 
     std::string text;
@@ -24,6 +25,8 @@ public:
     Rect textBounds() const;
     /// Even at the smallest size it does not fit.
     bool overflows() const { return layout().overflows; }
+    /// What it shows: `text`, or its start and "…" when an elided text is too long.
+    const std::string& shownText() const { return layout().shown; }
 
     void paint(Painter& painter) const override;
     void onLayout() override;
@@ -31,6 +34,7 @@ public:
 private:
     struct Layout {
         std::string text;
+        std::string shown;
         TextStyle style;
         Vec2 room{-1};
         float fittedSize = 0;
@@ -39,6 +43,7 @@ private:
     };
 
     const Layout& layout() const;
+    Layout elided(Vec2 room) const;
 
     mutable Layout layout_;
 };

@@ -23,6 +23,8 @@ engine::Object& menuHeader(engine::Object& screen, engine::Action quit) {
     auto& required = buttons.add<accounts::ForceLogin>();
     auto& login = buttons.add<LoginManager>();
     login.usernameLabel = user.getInChildren<engine::Text>();
+    // A long user name keeps the button's size of text and gives way at its end.
+    login.usernameLabel->fit = engine::Text::Fit::Elide;
     login.settingsButton = admin;
     login.adminName = "Admin";
     required.loginManager = login;

@@ -59,4 +59,26 @@ TEST_F(Layout, TextShrinksToItsPlaceOrPushesAColumnDown) {
     EXPECT_THAT(&below, LiesAt(0, 60, 120, 10));
 }
 
+TEST_F(Layout, AnElidedTextKeepsItsSizeAndGivesWayAtItsEnd) {
+    Object& screen = kit::canvas(activeScene());
+    const struct {
+        std::string text;
+        float width;
+        std::string shown;
+    } cases[]{
+        {"Ada", 200, "Ada"},                               // Fits: shown whole.
+        {std::string(20, 'x'), 240, std::string(20, 'x')}, // Just fits at size 24.
+        {std::string(20, 'x'), 120, std::string(7, 'x') + "…"},
+        {"Zoë Zoë", 72, "Zo…"}, // Cut between whole characters: a cut inside the "ë" would also fit.
+    };
+    for (const auto& [text, width, shown] : cases) {
+        auto& label = kit::text(screen, kit::literal(text), kit::type::body, {0, 0, width, 30});
+        label.fit = Text::Fit::Elide;
+        runFrames();
+        EXPECT_EQ(label.shownText(), shown) << text << " in " << width;
+        EXPECT_EQ(label.fittedSize(), 24) << text;
+        EXPECT_FALSE(label.overflows()) << text;
+    }
+}
+
 } // namespace
