@@ -1,4 +1,5 @@
 #include "bench/frame_bench.h"
+#include "core/navigation/master_manager.h"
 #include "drive/commands.h"
 #include "drive/percentile.h"
 
@@ -72,6 +73,9 @@ void peakMemoryOverEveryScene(benchmark::State& state) {
             session.timeFrames(5);
         }
     state.counters = {{"peak_mb", bench::peakMegabytes()}};
+    // The two-player games switch the app into two-player mode, which a new process would start without; the
+    // benchmarks after this one share the process and start the app again in it.
+    core::MasterManager::TwoPlayerModeEnabled = false;
 }
 BENCHMARK(peakMemoryOverEveryScene)->Iterations(1)->Unit(benchmark::kMillisecond);
 
