@@ -22,8 +22,10 @@ Vec2 onDial(float radians) {
 
 } // namespace
 
-void GlPainter::begin(QRect viewport) {
+void GlPainter::begin(QRect viewport, bool overWorld) {
     viewport_ = viewport;
+    overWorld_ = overWorld;
+    veil_ = {};
     frame_ = engine::time().frame();
     setState({.clip = engine::screenRect});
 }
@@ -43,7 +45,8 @@ void GlPainter::setState(const State& state) {
     const glm::ivec2 low = glm::round(clip.min / engine::screenSize * extent);
     const glm::ivec2 high = glm::round(clip.max / engine::screenSize * extent);
     const glm::ivec2 shift(layerOrigin_);
-    batch_->setClip(clip.empty() ? QRect() : QRect(low.x - shift.x, low.y - shift.y, high.x - low.x, high.y - low.y));
+    clip_ = clip.empty() ? QRect() : QRect(low.x - shift.x, low.y - shift.y, high.x - low.x, high.y - low.y);
+    batch_->setClip(clip_);
 }
 
 /// Circles are left where they are: they have no straight edge to keep sharp, and should glide.
@@ -55,6 +58,18 @@ Rect GlPainter::snapped(Rect box, float cornerRadius) const {
     constexpr float roundUp = 0.501f; // Past the half, so that rounding noise cannot part two boxes that abut.
     const Vec2 low = glm::floor(pixels.min + roundUp);
     return toPixels_.inverse()(Rect{low, glm::max(glm::floor(pixels.max + roundUp), low + 1.0f)});
+}
+
+/// An even fill of every pixel of the screen, over a world and below anything else of the frame.
+bool GlPainter::veilsTheWorld(Rect box, float cornerRadius, Color top, Color bottom) const {
+    const bool first = overWorld_ && batch_ == &batches_[0] && batch_->vertexCount() == 0;
+    if (!first || top != bottom || cornerRadius > 0 || !upright_)
+        return false;
+    // Snapped to whole pixels, up to the noise of mapping them there and back.
+    const Rect pixels = toPixels_(snapped(box, cornerRadius));
+    const Rect everyPixelCentre{Vec2(0.5f), Vec2(viewport_.width(), viewport_.height()) - 0.5f};
+    const bool covers = pixels.contains(everyPixelCentre.min) && pixels.contains(everyPixelCentre.max);
+    return covers && clip_.contains(QRect(QPoint(0, 0), viewport_.size()));
 }
 
 int GlPainter::piecesPerCorner(Rect box, float cornerRadius) const {
@@ -81,6 +96,10 @@ std::vector<Vec2> GlPainter::outlineOf(Rect box, float cornerRadius, int pieces)
 void GlPainter::fillGradient(Rect box, float cornerRadius, Color top, Color bottom) {
     if (box.empty() || magnification_ == 0 || (top.a <= 0 && bottom.a <= 0))
         return;
+    if (veilsTheWorld(box, cornerRadius, top, bottom)) {
+        veil_ = veil_.under(top * state_.tint);
+        return;
+    }
     box = snapped(box, cornerRadius);
     const engine::Affine toLocal = toPixels_.inverse();
     const Vec2 slope = Vec2(toLocal.xAxis.y, toLocal.yAxis.y) / box.height();

@@ -5,6 +5,7 @@
 #include "platform/graphics/glyph_atlas.h"
 #include "platform/graphics/kept_canvas.h"
 #include "platform/graphics/pictures.h"
+#include "platform/graphics/veil.h"
 
 #include <QOpenGLFramebufferObject>
 
@@ -22,13 +23,16 @@ public:
 
     explicit GlPainter(Pictures& pictures) : pictures_(pictures) {}
 
-    /// Starts a frame in which the screen fills the viewport. Nothing shows before `end`.
-    void begin(QRect viewport);
+    /// Starts a frame in which the screen fills the viewport. Nothing shows before `end`. Over a world, even fills of
+    /// the whole screen that come before anything else become the world's `veil` instead.
+    void begin(QRect viewport, bool overWorld = false);
     void end() { batch_->flush(viewport_); }
     /// Ends a frame in which nothing lies below the painting but the background, drawing it through the canvas.
     void end(KeptCanvas& canvas, engine::Color background) { canvas.show(*batch_, viewport_, background); }
     /// Ends a frame whose painting lies over a world, drawing it through the kept layer.
     void endOver(KeptCanvas& layer) { layer.showOver(*batch_, viewport_); }
+    /// What this frame's painting lays over the world below it, before anything it draws itself.
+    const Veil& veil() const { return veil_; }
 
     const State& state() const override { return state_; }
     void setState(const State& state) override;
@@ -68,6 +72,7 @@ private:
     static constexpr int textSizesAtRest = 16;
 
     Rect snapped(Rect box, float cornerRadius) const;
+    bool veilsTheWorld(Rect box, float cornerRadius, Color top, Color bottom) const;
     std::vector<Vec2> outlineOf(Rect box, float cornerRadius, int piecesPerCorner) const;
     int piecesPerCorner(Rect box, float cornerRadius) const;
     void drawCrispGlyph(const TextBlock::Glyph& glyph, Vec2 pixel, float pixelSize, Premultiplied color);
@@ -87,6 +92,9 @@ private:
     std::uint64_t frame_ = 0;
     QRect viewport_;
     State state_;
+    QRect clip_; ///< The state's, in the pixels of the viewport or the layer being baked.
+    bool overWorld_ = false;
+    Veil veil_;
     engine::Affine toPixels_;
     Vec2 pixelsPerUnit_;      ///< Along the local axes.
     float magnification_ = 1; ///< The mean of those two.

@@ -58,6 +58,9 @@ uniform sampler2D image;
 in float fog;
 uniform vec3 fogColor;
 #endif
+#ifdef VEILED
+uniform vec4 veil; // Premultiplied; its opacity is how much of the surface it hides.
+#endif
 
 void main() {
     result = color;
@@ -66,6 +69,9 @@ void main() {
 #endif
 #ifdef FOGGED
     result.rgb = mix(result.rgb, fogColor * result.a, clamp(fog, 0.0, 1.0));
+#endif
+#ifdef VEILED
+    result.rgb = result.rgb * (1.0 - veil.a) + veil.rgb * result.a;
 #endif
 })";
 
@@ -90,19 +96,21 @@ std::unique_ptr<VertexArray> MeshShaders::makeVertexArray() {
                                                                       {4, GL_FLOAT, offsetof(Vertex, color)}});
 }
 
-QOpenGLShaderProgram& MeshShaders::program(bool textured, bool fogged) {
-    QOpenGLShaderProgram& program = programs_[textured * 2 + fogged];
+QOpenGLShaderProgram& MeshShaders::program(bool textured, bool fogged, bool veiled) {
+    QOpenGLShaderProgram& program = programs_[textured * 4 + fogged * 2 + veiled];
     if (!program.isLinked()) {
-        const QByteArray options =
-            QByteArray(textured ? "#define TEXTURED\n" : "") + (fogged ? "#define FOGGED\n" : "");
+        const QByteArray options = QByteArray(textured ? "#define TEXTURED\n" : "") +
+                                   (fogged ? "#define FOGGED\n" : "") + (veiled ? "#define VEILED\n" : "");
         buildProgram(program, options + vertexShader, options + fragmentShader);
     }
     return program;
 }
 
-void MeshShaders::use(const engine::WorldList& world, const engine::Material& material, bool textured) {
+void MeshShaders::use(const engine::WorldList& world, const engine::Material& material, bool textured,
+                      const Veil& veil) {
     const auto& [view, lighting, fog, sky, meshes, effects] = world;
-    QOpenGLShaderProgram& shader = program(textured, fog.enabled);
+    const bool veiled = veil.opacity > 0;
+    QOpenGLShaderProgram& shader = program(textured, fog.enabled, veiled);
     shader.bind();
     setUniform(shader, "toView", view.worldToView());
     setUniform(shader, "projection", projectionOf(view));
@@ -118,6 +126,8 @@ void MeshShaders::use(const engine::WorldList& world, const engine::Material& ma
     shader.setUniformValue("doubleSided", material.doubleSided);
     if (textured) // An offset that has grown for an hour would cost the texture its precision.
         setUniform(shader, "tilingAndOffset", engine::Vec4(material.tiling, glm::fract(material.offset)));
+    if (veiled)
+        setUniform(shader, "veil", engine::Vec4(veil.colour, veil.opacity));
     if (fog.enabled) {
         constexpr float thinnest = 1e-3f;
         shader.setUniformValue("fogRange", fog.start, std::max(fog.end - fog.start, thinnest));

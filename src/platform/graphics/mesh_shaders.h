@@ -2,6 +2,7 @@
 
 #include "engine/graphics/world_list.h"
 #include "platform/graphics/gl.h"
+#include "platform/graphics/veil.h"
 
 #include <array>
 
@@ -24,13 +25,14 @@ public:
 
     static std::unique_ptr<VertexArray> makeVertexArray();
 
-    /// Binds the program for a surface in that world. The material's colour is left to the instances.
-    void use(const engine::WorldList& world, const engine::Material& material, bool textured);
+    /// Binds the program for a surface in that world, seen through the veil. The material's colour is left to the
+    /// instances.
+    void use(const engine::WorldList& world, const engine::Material& material, bool textured, const Veil& veil);
 
 private:
-    QOpenGLShaderProgram& program(bool textured, bool fogged);
+    QOpenGLShaderProgram& program(bool textured, bool fogged, bool veiled);
 
-    std::array<QOpenGLShaderProgram, 4> programs_;
+    std::array<QOpenGLShaderProgram, 8> programs_;
 };
 
 } // namespace platform

@@ -113,12 +113,15 @@ void Renderer::Passes::draw(QSize pixels) {
     }
 
     canvas.forget();
-    if (viewport.size() != pixels || !WorldPass::fillsViewport(seen))
-        clear(pixels, viewport, background);
-    gl().glViewport(viewport.x(), viewport.y(), viewport.width(), viewport.height());
-    multisampler.draw(viewport, background, [&] { world.draw(seen); });
-    painter.begin(viewport);
+    // Painted before the world that it lies over, so that a dimming of the whole screen is worked into the world.
+    painter.begin(viewport, true);
     engine::paintGraphics(painter);
+    const Veil& veil = painter.veil();
+    const engine::Color veiled = veil.over(background);
+    if (viewport.size() != pixels || !WorldPass::fillsViewport(seen))
+        clear(pixels, viewport, veiled);
+    gl().glViewport(viewport.x(), viewport.y(), viewport.width(), viewport.height());
+    multisampler.draw(viewport, veiled, [&] { world.draw(seen, veil); });
     painter.endOver(overWorld);
 }
 

@@ -59,14 +59,16 @@ void WorldPass::freeUnusedMeshes() {
     std::erase_if(meshes_, [](const auto& entry) { return entry.second.source.expired(); });
 }
 
-void WorldPass::draw(const engine::WorldList& world) {
+void WorldPass::draw(const engine::WorldList& world, const Veil& veil) {
     const MeshBatches batches(world);
-    const bool skyIsLevel = world.sky.enabled && seesOnlyTheHorizonColour(world.view);
+    veil_ = veil;
+    const engine::Sky sky = veil.over(world.sky);
+    const bool skyIsLevel = sky.enabled && seesOnlyTheHorizonColour(world.view);
     if (skyIsLevel)
-        clearColourInViewport(world.sky.horizon);
+        clearColourInViewport(sky.horizon);
     // Copied before the meshes, which cover it where they lie: the same pixels as drawing it behind them.
-    const bool skyCopied = world.sky.enabled && !skyIsLevel &&
-                           sky_.copy(world.view, world.sky, currentViewport(), [&] { drawSky(world); });
+    const bool skyCopied =
+        sky.enabled && !skyIsLevel && sky_.copy(world.view, sky, currentViewport(), [&] { drawSky(world.view, sky); });
     gl().glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     gl().glEnable(GL_DEPTH_TEST);
     gl().glDepthFunc(GL_LEQUAL);
@@ -74,8 +76,8 @@ void WorldPass::draw(const engine::WorldList& world) {
     drawBatches(world, batches.opaque);
 
     gl().glDepthMask(GL_FALSE);
-    if (world.sky.enabled && !skyIsLevel && !skyCopied)
-        drawSky(world);
+    if (sky.enabled && !skyIsLevel && !skyCopied)
+        drawSky(world.view, sky);
 
     gl().glEnable(GL_BLEND);
     gl().glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -87,7 +89,7 @@ void WorldPass::draw(const engine::WorldList& world) {
     gl().glDisable(GL_POLYGON_OFFSET_FILL);
     gl().glDepthMask(GL_TRUE);
     gl().glDisable(GL_DEPTH_TEST);
-    // So that the world is shaded while the canvas over it is prepared.
+    // So that the world is shaded while the 2D layer over it is brought up to date.
     trianglesSinceHandOver_ = 0;
     gl().glFlush();
 }
@@ -123,18 +125,17 @@ void WorldPass::handOver(std::size_t triangles) {
     gl().glFlush();
 }
 
-void WorldPass::drawSky(const engine::WorldList& world) {
+void WorldPass::drawSky(const engine::View& view, const engine::Sky& sky) {
     if (!skyProgram_.isLinked())
         buildProgram(skyProgram_, wholeViewportShader, skyShader);
-    const engine::View& view = world.view;
     const float halfHeight = std::tan(engine::toRadians(view.lens.fieldOfView / 2));
     const engine::Vec2 halfView = engine::screenSize / engine::screenSize.y * halfHeight;
     skyProgram_.bind();
     setUniform(skyProgram_, "right", view.rotation * engine::axis::right * halfView.x);
     setUniform(skyProgram_, "up", view.rotation * engine::axis::up * halfView.y);
     setUniform(skyProgram_, "forward", view.rotation * engine::axis::forward);
-    setUniform(skyProgram_, "top", world.sky.top);
-    setUniform(skyProgram_, "horizon", world.sky.horizon);
+    setUniform(skyProgram_, "top", sky.top);
+    setUniform(skyProgram_, "horizon", sky.horizon);
     drawWholeViewport();
 }
 
@@ -156,7 +157,7 @@ void WorldPass::useMaterial(const engine::WorldList& world, const engine::Materi
     const std::shared_ptr<Texture> texture = material.texture.empty() ? nullptr : pictures_.tile(material.texture);
     if (texture)
         texture->bind();
-    shaders_.use(world, material, texture != nullptr);
+    shaders_.use(world, material, texture != nullptr, veil_);
     setEnabled(GL_CULL_FACE, !material.doubleSided);
 }
 

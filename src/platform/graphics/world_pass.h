@@ -11,7 +11,8 @@ class WorldPass {
 public:
     explicit WorldPass(Pictures& pictures) : pictures_(pictures) {}
 
-    void draw(const engine::WorldList& world);
+    /// All of it seen through the veil.
+    void draw(const engine::WorldList& world, const Veil& veil = {});
     /// Whether `draw` sets every pixel of the viewport, so that it needs no clearing first.
     static bool fillsViewport(const engine::WorldList& world) { return world.sky.enabled; }
     /// Call it once a frame, before `draw`.
@@ -24,7 +25,7 @@ private:
     };
 
     void drawBatches(const engine::WorldList& world, std::span<const MeshBatch> batches);
-    void drawSky(const engine::WorldList& world);
+    void drawSky(const engine::View& view, const engine::Sky& sky);
     void drawEffects(const engine::WorldList& world);
     void useMaterial(const engine::WorldList& world, const engine::Material& material);
     void bindMesh(const engine::SharedMesh& mesh);
@@ -41,6 +42,7 @@ private:
     std::unique_ptr<VertexArray> effects_ = MeshShaders::makeVertexArray();
     Buffer instances_;
     SkyImage sky_;
+    Veil veil_; ///< Of the frame being drawn.
     std::size_t trianglesSinceHandOver_ = 0;
 };
 
