@@ -33,17 +33,19 @@ float scatter(int index, int salt) {
 }
 
 Model island(float size, bool rocky) {
+    // From the top down, as the camera sees it: what lies higher hides what is drawn after it, which a software
+    // driver then need not shade.
     Model land;
-    land.sides(9).frustum(size * 1.15f, size, 0.6f, shallows, {0, -0.2f, 0});
-    land.sides(8).frustum(size, size * 0.85f, 0.8f, beach, {0, 0.2f, 0});
-    land.sides(7).frustum(size * 0.8f, size * 0.45f, size * 0.5f, grass, {size * 0.05f, 0.6f + size * 0.25f, 0});
     if (rocky)
         land.sides(5)
-            .frustum(size * 0.35f, size * 0.1f, size * 0.9f, rock, {-size * 0.2f, 1 + size * 0.5f, 0})
-            .frustum(size * 0.2f, size * 0.05f, size * 0.6f, rockDark, {size * 0.25f, 1 + size * 0.35f, size * 0.2f});
+            .frustum(size * 0.2f, size * 0.05f, size * 0.6f, rockDark, {size * 0.25f, 1 + size * 0.35f, size * 0.2f})
+            .frustum(size * 0.35f, size * 0.1f, size * 0.9f, rock, {-size * 0.2f, 1 + size * 0.5f, 0});
     else
         land.sides(6).frustum(size * 0.4f, size * 0.15f, size * 0.35f, grassDark,
                               {-size * 0.15f, 0.6f + size * 0.6f, size * 0.1f});
+    land.sides(7).frustum(size * 0.8f, size * 0.45f, size * 0.5f, grass, {size * 0.05f, 0.6f + size * 0.25f, 0});
+    land.sides(8).frustum(size, size * 0.85f, 0.8f, beach, {0, 0.2f, 0});
+    land.sides(9).frustum(size * 1.15f, size, 0.6f, shallows, {0, -0.2f, 0});
     return land;
 }
 
@@ -56,23 +58,24 @@ Model tree(float height) {
         .cone(height * 0.24f, height * 0.4f, crownLight, {0, height * 0.85f, 0});
 }
 
-/// The sea with its islands and their trees, as one mesh: a single draw for the whole landscape.
+/// The sea with its islands and their trees, as one mesh: a single draw for the whole landscape. The trees come
+/// before their island and the islands before the sea, for the same reason as an island's parts.
 Model landscape() {
     Model world;
-    world.sides(24).frustum(seaRadius, seaRadius, 0.5f, sea, {0, -0.25f, 0});
     for (int i = 0; i < islandCount; ++i) {
         const float angle = goldenTurn * static_cast<float>(i) + scatter(i, 1);
         const float distance = 10 + 70 * scatter(i, 2) * scatter(i, 2);
         const float size = 2.5f + 4.5f * scatter(i, 3);
         const Vec3 at{distance * std::sin(angle), 0, distance * std::cos(angle)};
-        world.add(island(size, i % 3 == 0), {at, {0, 360 * scatter(i, 4), 0}});
         const float top = 0.6f + size * 0.5f;
         for (int t = 0; t < 3; ++t) {
             const float turn = 6.2832f * scatter(i, 5 + t), reach = size * (0.3f + 0.35f * scatter(i, 8 + t));
             world.add(tree(2 + 1.5f * scatter(i, 11 + t)),
                       at + Vec3(reach * std::sin(turn), top - 0.3f, reach * std::cos(turn)));
         }
+        world.add(island(size, i % 3 == 0), {at, {0, 360 * scatter(i, 4), 0}});
     }
+    world.sides(24).frustum(seaRadius, seaRadius, 0.5f, sea, {0, -0.25f, 0});
     return world;
 }
 
