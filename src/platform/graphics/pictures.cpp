@@ -32,16 +32,18 @@ QImage render(QSvgRenderer& svg, QSize size, int border = 0) {
     return image;
 }
 
+/// Read byte by byte, as the image holds them, so that it holds whatever the machine's byte order.
 Cover coverOf(const QImage& image, QRect cell) {
-    QRgb any = 0, all = ~any;
+    constexpr int bytesPerPixel = 4, alphaByte = 3;
+    std::uint8_t any = 0, all = 255;
     for (int y = cell.top(); y <= cell.bottom(); ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (const QRgb pixel : std::span(row + cell.left(), cell.width())) {
-            any |= pixel;
-            all &= pixel;
+        const std::span row(image.constScanLine(y) + cell.left() * bytesPerPixel, cell.width() * bytesPerPixel);
+        for (std::size_t alpha = alphaByte; alpha < row.size(); alpha += bytesPerPixel) {
+            any |= row[alpha];
+            all &= row[alpha];
         }
     }
-    return qAlpha(all) == 255 ? Cover::Full : qAlpha(any) == 0 ? Cover::None : Cover::Some;
+    return all == 255 ? Cover::Full : any == 0 ? Cover::None : Cover::Some;
 }
 
 /// Adds a strip, or extends the part right above it if that is just as wide.

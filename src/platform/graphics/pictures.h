@@ -22,7 +22,8 @@ struct BakedPicture {
 };
 
 /// Software drivers pay for every pixel, and more for blending it: finds, in cells, what can be skipped and what is
-/// opaque. The parts are in pixels from the image's first row; only their alpha is looked at.
+/// opaque. The parts are in pixels from the image's first row; only their alpha is looked at. The image holds bytes of
+/// red, green, blue and alpha, in that order, as `QImage::Format_RGBA8888_Premultiplied` does.
 void divideByCover(const QImage& image, std::vector<engine::Rect>& opaque, std::vector<engine::Rect>& translucent);
 
 /// The SVG art by name, baked on demand. A picture that cannot be read logs one error and gives null.
