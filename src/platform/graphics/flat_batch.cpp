@@ -18,10 +18,12 @@ void main() {
     gl_Position = vec4(position / viewport * 2.0 - 1.0, 0.0, 1.0);
 })";
 
-QByteArray fragmentShader(const char* result) {
-    return QByteArray("uniform sampler2D image; in vec2 texel; in vec4 color; out vec4 result;\n"
+/// With a veil, premultiplied, whose opacity is how much of the shape it hides.
+QByteArray fragmentShader(const char* result, bool veiled) {
+    const QByteArray veil = veiled ? "result.rgb = result.rgb * (1.0 - veil.a) + veil.rgb * result.a; " : "";
+    return QByteArray("uniform sampler2D image; uniform vec4 veil; in vec2 texel; in vec4 color; out vec4 result;\n"
                       "void main() { result = ") +
-           result + "; }";
+           result + "; " + veil + "}";
 }
 
 std::uint8_t toByte(float share) {
@@ -41,15 +43,18 @@ FlatBatch::FlatBatch()
     : array_(sizeof(Vertex), {{2, GL_FLOAT, offsetof(Vertex, position)},
                               {2, GL_FLOAT, offsetof(Vertex, texel)},
                               {4, GL_UNSIGNED_BYTE, offsetof(Vertex, color)}}) {
-    buildProgram(programs_[0], vertexShader, fragmentShader("color"));
-    buildProgram(programs_[1], vertexShader, fragmentShader("color * texelFetch(image, ivec2(texel), 0)"));
-    buildProgram(programs_[2], vertexShader,
-                 fragmentShader("color * texture(image, texel / vec2(textureSize(image, 0)))"));
+    constexpr std::array results{"color", "color * texelFetch(image, ivec2(texel), 0)",
+                                 "color * texture(image, texel / vec2(textureSize(image, 0)))"};
+    for (std::size_t shading = 0; shading < results.size(); ++shading)
+        for (const bool veiled : {false, true})
+            buildProgram(programs_[shading + veiled * results.size()], vertexShader,
+                         fragmentShader(results[shading], veiled));
 }
 
 void FlatBatch::setStyle(const Style& style) {
-    if (runs_.empty() || runs_.back().style != style || runs_.back().clip != clip_)
+    if (runs_.empty() || veiled_ || runs_.back().style != style || runs_.back().clip != clip_)
         runs_.push_back({style, clip_, indices_.size()});
+    veiled_ = false;
     if (!pieces_.empty() && pieces_.back().firstIndex == indices_.size())
         pieces_.back().run = runs_.size() - 1;
     else
@@ -61,6 +66,12 @@ void FlatBatch::image(engine::Rect texels, const engine::Affine& toPixels, Premu
     for (const engine::Vec2& corner : {texels.min, texels.at({1, 0}), texels.max, texels.at({0, 1})})
         vertex(toPixels(corner), tint, corner);
     quad(first, first + 1, first + 2, first + 3);
+}
+
+void FlatBatch::veilCollected(engine::Color fill) {
+    for (Run& run : runs_)
+        run.veil = run.veil.under(fill);
+    veiled_ = !runs_.empty();
 }
 
 void FlatBatch::flush(QRect viewport) {
@@ -109,7 +120,7 @@ std::size_t FlatBatch::endOfPiece(std::size_t piece) const {
 }
 
 void FlatBatch::drawRun(std::size_t run, QRect viewport, QRect region, std::size_t first, std::size_t end) {
-    const auto& [style, clip, firstOfRun] = runs_[run];
+    const auto& [style, clip, firstOfRun, veil] = runs_[run];
     const QRect scissor = clip.intersected(region);
     if (first >= end || scissor.isEmpty()) {
         // A coat that starts the stencil values afresh must still clear them for the coats after it.
@@ -118,7 +129,11 @@ void FlatBatch::drawRun(std::size_t run, QRect viewport, QRect region, std::size
         return;
     }
     applyCoat(style.coat);
-    programs_[static_cast<std::size_t>(style.shading)].bind();
+    const bool veiled = veil.opacity > 0;
+    QOpenGLShaderProgram& program = programs_[static_cast<std::size_t>(style.shading) + veiled * programs_.size() / 2];
+    program.bind();
+    if (veiled)
+        setUniform(program, "veil", engine::Vec4(veil.colour, veil.opacity));
     if (style.texture)
         style.texture->bind();
     setEnabled(GL_BLEND, style.blend);
@@ -133,6 +148,7 @@ void FlatBatch::forget() {
     runs_.clear();
     pieces_.clear();
     coats_ = 0;
+    veiled_ = false;
 }
 
 int FlatBatch::coatMark(int coat) {

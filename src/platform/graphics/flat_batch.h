@@ -4,6 +4,7 @@
 #include "engine/math/color.h"
 #include "platform/graphics/changed_regions.h"
 #include "platform/graphics/gl.h"
+#include "platform/graphics/veil.h"
 
 #include <QRect>
 
@@ -56,6 +57,9 @@ public:
     }
     /// Part of the style's texture, placed by a map from texels to pixels.
     void image(engine::Rect texels, const engine::Affine& toPixels, Premultiplied tint);
+    /// Lays an even colour over all that was collected so far, as a fill of the whole viewport over it would, without
+    /// a shape of its own: its shaders work it in as they draw.
+    void veilCollected(engine::Color fill);
 
     /// Draws all that was collected into the viewport, and forgets it.
     void flush(QRect viewport);
@@ -75,6 +79,7 @@ private:
         Style style;
         QRect clip;
         std::size_t firstIndex = 0;
+        Veil veil; ///< Over its triangles, of the fills that came after them.
     };
     /// The triangles drawn after one change of style, all within a run.
     struct Piece {
@@ -89,7 +94,7 @@ private:
     static int coatMark(int coat);
     static void applyCoat(int coat);
 
-    std::array<QOpenGLShaderProgram, 3> programs_; ///< By `Shading`.
+    std::array<QOpenGLShaderProgram, 6> programs_; ///< By `Shading`, without a veil and then with one.
     VertexArray array_;
     std::vector<Vertex> vertices_;
     std::vector<std::uint32_t> indices_;
@@ -97,6 +102,7 @@ private:
     std::vector<Piece> pieces_;
     QRect clip_;
     int coats_ = 0;
+    bool veiled_ = false; ///< Whether the last run has a veil, which the triangles that follow must not share.
 };
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/graphics/flat_batch.h"
 
+#include <bit>
+
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -36,8 +38,10 @@ QRect pixelsAround(engine::Vec2 low, engine::Vec2 high, QRect area) {
 } // namespace
 
 std::uint64_t FlatBatch::signature(const Run& run) const {
-    const auto& [style, clip, first] = run;
+    const auto& [style, clip, first, veil] = run;
     std::uint64_t seed = mix(static_cast<std::uint64_t>(style.shading), style.texture ? style.texture->content() : 0);
+    for (const float share : {veil.colour.r, veil.colour.g, veil.colour.b, veil.opacity})
+        seed = mix(seed, std::bit_cast<std::uint32_t>(share));
     seed = mix(seed, static_cast<std::uint64_t>(style.blend) << 32 | static_cast<std::uint32_t>(coatMark(style.coat)));
     seed = mix(seed, static_cast<std::uint64_t>(static_cast<std::uint32_t>(clip.x())) << 32 |
                          static_cast<std::uint32_t>(clip.y()));

@@ -60,10 +60,9 @@ Rect GlPainter::snapped(Rect box, float cornerRadius) const {
     return toPixels_.inverse()(Rect{low, glm::max(glm::floor(pixels.max + roundUp), low + 1.0f)});
 }
 
-/// An even fill of every pixel of the screen, over a world and below anything else of the frame.
+/// An even fill of every pixel of the screen, over a world, and not inside a kept drawing.
 bool GlPainter::veilsTheWorld(Rect box, float cornerRadius, Color top, Color bottom) const {
-    const bool first = overWorld_ && batch_ == &batches_[0] && batch_->vertexCount() == 0;
-    if (!first || top != bottom || cornerRadius > 0 || !upright_)
+    if (!overWorld_ || batch_ != &batches_[0] || top != bottom || cornerRadius > 0 || !upright_)
         return false;
     // Snapped to whole pixels, up to the noise of mapping them there and back.
     const Rect pixels = toPixels_(snapped(box, cornerRadius));
@@ -98,6 +97,7 @@ void GlPainter::fillGradient(Rect box, float cornerRadius, Color top, Color bott
         return;
     if (veilsTheWorld(box, cornerRadius, top, bottom)) {
         veil_ = veil_.under(top * state_.tint);
+        batch_->veilCollected(top * state_.tint);
         return;
     }
     box = snapped(box, cornerRadius);

@@ -23,15 +23,15 @@ public:
 
     explicit GlPainter(Pictures& pictures) : pictures_(pictures) {}
 
-    /// Starts a frame in which the screen fills the viewport. Nothing shows before `end`. Over a world, even fills of
-    /// the whole screen that come before anything else become the world's `veil` instead.
+    /// Starts a frame in which the screen fills the viewport. Nothing shows before `end`. Over a world, an even fill
+    /// of the whole screen is no shape: it becomes the world's `veil`, and one over what was painted before it.
     void begin(QRect viewport, bool overWorld = false);
     void end() { batch_->flush(viewport_); }
     /// Ends a frame in which nothing lies below the painting but the background, drawing it through the canvas.
     void end(KeptCanvas& canvas, engine::Color background) { canvas.show(*batch_, viewport_, background); }
     /// Ends a frame whose painting lies over a world, drawing it through the kept layer.
     void endOver(KeptCanvas& layer) { layer.showOver(*batch_, viewport_); }
-    /// What this frame's painting lays over the world below it, before anything it draws itself.
+    /// What this frame's painting lays evenly over the world below it.
     const Veil& veil() const { return veil_; }
 
     const State& state() const override { return state_; }
