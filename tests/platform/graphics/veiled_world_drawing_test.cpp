@@ -76,7 +76,8 @@ TEST_F(VeiledWorldDrawing, ADimmingOfTheWholeScreenLooksTheSameWorkedIntoTheWorl
         for (const auto& each : cases) {
             dims = each;
             const auto [laidOver, workedIn] = bothWays();
-            EXPECT_LE(largestDifference(laidOver, workedIn), 3) << "levels of rounding at most; sky " << sky << ", " << each.size() << " dims";
+            EXPECT_LE(largestDifference(laidOver, workedIn), 3)
+                << "levels of rounding at most; sky " << sky << ", " << each.size() << " dims";
             EXPECT_TRUE(shows(640, 60, white)) << "the card stays undimmed";
         }
     }
