@@ -1,5 +1,6 @@
 #include "bench/frame_bench.h"
 #include "core/navigation/master_manager.h"
+#include "drive/percentile.h"
 #include "engine/services/time.h"
 #include "records/database/sql_helper.h"
 #include "training/tasks/task_catalogue.h"
@@ -22,6 +23,28 @@ void trainingScreenMidTask(benchmark::State& state) {
     bench::measureFrames(state, session);
 }
 VIMO_FRAME_BENCHMARK(trainingScreenMidTask);
+
+/// The training screen's first second, while its panels slide and fade in, opened anew for each sample.
+void trainingScreenSlidingIn(benchmark::State& state) {
+    drive::Session session;
+    session.startWithKeys();
+    const auto catalogue = training::TaskCatalogue::load();
+    core::MasterManager::gameType = core::MasterManager::GameType::custom;
+    constexpr int openings = 6, framesOfTheSlide = 45;
+    std::vector<double> medians;
+    for ([[maybe_unused]] auto _ : state) {
+        for (int opening = 0; opening < openings; ++opening) {
+            training::TasksLibrary::createCustomQueue(TaskList(3, catalogue.find("FigureEight")));
+            session.open(core::ScenesStrings::TrainingGame);
+            session.timeFrames(1);
+            medians.push_back(session.timeFrames(framesOfTheSlide).frameMedian);
+            session.open(core::ScenesStrings::MainMenu);
+        }
+        state.SetIterationTime(drive::percentile(medians, 0.5) / 1000);
+    }
+    state.counters = {{"frame_p50", drive::percentile(medians, 0.5)}, {"slowest_p50", drive::percentile(medians, 1)}};
+}
+BENCHMARK(trainingScreenSlidingIn)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 /// The task editor with a full strip and a list of five, one of them just added.
 void taskEditor(benchmark::State& state) {
