@@ -2,9 +2,7 @@
 
 #include "ballmaze/shell/common_data.h"
 #include "ballmaze/shell/template_list.h"
-#include "ballmaze/world/camera_controller.h"
-#include "ballmaze/world/game_world.h"
-#include "ballmaze/world/player_controller.h"
+#include "ballmaze/shell/world_links.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
 #include "engine/services/device.h"
@@ -58,16 +56,16 @@ int storedLevel(const char* key) {
 void MainGame::onStart() {
     SetRemoteConfigDefaults();
     CommonData::templates = engine::find<TemplateList>(engine::Search::Everything);
-    CommonData::mainCamera = engine::find<CameraController>(engine::Search::Everything);
+    CommonData::mainCamera = WorldLinks::findCamera();
     CommonData::mainGame = *this;
     engine::device().screen.orientation = engine::Orientation::LandscapeLeft;
     if (CommonData::mainCamera)
-        for (engine::Object* child : CommonData::mainCamera->object().children())
+        for (engine::Object* child : WorldLinks::objectOf(CommonData::mainCamera).children())
             if (auto* source = child->getInChildren<engine::AudioSource>(engine::Search::Everything)) {
                 musicPlayer = *source;
                 break;
             }
-    CommonData::gameWorld = engine::find<GameWorld>(engine::Search::Everything);
+    CommonData::gameWorld = WorldLinks::findWorld();
     SetMusicVolume(storedLevel(kMusicVolumeKey));
     SetSoundFxVolume(storedLevel(kSoundFxVolumeKey));
     currentFrameTime = lastFrameTime = engine::time().realNow();
@@ -134,7 +132,7 @@ void MainGame::DestroyPlayer() {
 }
 
 PlayerController* MainGame::GetPlayerController() const {
-    return player ? player->get<PlayerController>() : nullptr;
+    return player ? WorldLinks::playerControllerOf(*player) : nullptr;
 }
 
 void MainGame::SetMusicVolume(int level) {

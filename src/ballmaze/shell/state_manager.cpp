@@ -3,7 +3,7 @@
 #include "ballmaze/shell/common_data.h"
 #include "ballmaze/shell/gui_button.h"
 #include "ballmaze/shell/template_list.h"
-#include "ballmaze/world/camera_controller.h"
+#include "ballmaze/shell/world_links.h"
 #include "engine/graphics/screen.h"
 #include "engine/scene/template.h"
 #include "engine/ui/area.h"
@@ -107,7 +107,7 @@ void BaseState::ResizeUI(engine::Object& menu) {
 
 engine::Object& BaseState::spawnMenu(const std::string& templateName) {
     const engine::Template& recipe = CommonData::templates->menuTemplate(templateName);
-    engine::Object& camera = CommonData::mainCamera->object();
+    engine::Object& camera = WorldLinks::objectOf(CommonData::mainCamera);
     engine::Object& menu = engine::spawn(recipe, camera, {0, 0, kUIDepth});
     gui = menu;
     ResizeUI(menu);
