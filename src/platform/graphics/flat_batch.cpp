@@ -26,10 +26,6 @@ QByteArray fragmentShader(const char* result, bool veiled) {
            result + "; " + veil + "}";
 }
 
-/// What each `Shading` makes of a pixel.
-constexpr std::array shadings{"color", "color * texelFetch(image, ivec2(texel), 0)",
-                              "color * texture(image, texel / vec2(textureSize(image, 0)))"};
-
 std::uint8_t toByte(float share) {
     return static_cast<std::uint8_t>(std::lround(engine::clamp01(share) * 255));
 }
@@ -47,17 +43,12 @@ FlatBatch::FlatBatch()
     : array_(sizeof(Vertex), {{2, GL_FLOAT, offsetof(Vertex, position)},
                               {2, GL_FLOAT, offsetof(Vertex, texel)},
                               {4, GL_UNSIGNED_BYTE, offsetof(Vertex, color)}}) {
-    for (std::size_t shading = 0; shading < shadings.size(); ++shading)
-        buildProgram(programs_[shading], vertexShader, fragmentShader(shadings[shading], false));
-}
-
-/// Those with a veil are made when first needed: most batches never draw one.
-QOpenGLShaderProgram& FlatBatch::program(Shading shading, bool veiled) {
-    const auto index = static_cast<std::size_t>(shading);
-    QOpenGLShaderProgram& program = programs_[index + veiled * shadings.size()];
-    if (!program.isLinked())
-        buildProgram(program, vertexShader, fragmentShader(shadings[index], veiled));
-    return program;
+    constexpr std::array results{"color", "color * texelFetch(image, ivec2(texel), 0)",
+                                 "color * texture(image, texel / vec2(textureSize(image, 0)))"};
+    for (std::size_t shading = 0; shading < results.size(); ++shading)
+        for (const bool veiled : {false, true})
+            buildProgram(programs_[shading + veiled * results.size()], vertexShader,
+                         fragmentShader(results[shading], veiled));
 }
 
 void FlatBatch::setStyle(const Style& style) {
@@ -92,13 +83,9 @@ void FlatBatch::flush(QRect viewport, std::span<const QRect> regions, std::span<
     if (regions.empty())
         return forget();
     array_.upload(std::as_bytes(std::span(vertices_)), indices_, GL_STREAM_DRAW);
-    for (const Run& run : runs_)
-        program(run.style.shading, run.veil.opacity > 0);
-    for (QOpenGLShaderProgram& made : programs_) {
-        if (!made.isLinked())
-            continue;
-        made.bind();
-        made.setUniformValue("viewport", QSizeF(viewport.size()));
+    for (QOpenGLShaderProgram& program : programs_) {
+        program.bind();
+        program.setUniformValue("viewport", QSizeF(viewport.size()));
     }
     gl().glDisable(GL_DEPTH_TEST);
     gl().glDisable(GL_CULL_FACE);
@@ -143,10 +130,10 @@ void FlatBatch::drawRun(std::size_t run, QRect viewport, QRect region, std::size
     }
     applyCoat(style.coat);
     const bool veiled = veil.opacity > 0;
-    QOpenGLShaderProgram& shader = program(style.shading, veiled);
-    shader.bind();
+    QOpenGLShaderProgram& program = programs_[static_cast<std::size_t>(style.shading) + veiled * programs_.size() / 2];
+    program.bind();
     if (veiled)
-        setUniform(shader, "veil", engine::Vec4(veil.colour, veil.opacity));
+        setUniform(program, "veil", engine::Vec4(veil.colour, veil.opacity));
     if (style.texture)
         style.texture->bind();
     setEnabled(GL_BLEND, style.blend);

@@ -86,7 +86,6 @@ private:
         std::size_t firstIndex, run;
     };
 
-    QOpenGLShaderProgram& program(Shading shading, bool veiled);
     std::size_t endOfRun(std::size_t run) const;
     std::size_t endOfPiece(std::size_t piece) const;
     std::uint64_t signature(const Run& run) const;
