@@ -122,13 +122,14 @@ std::size_t FlatBatch::endOfPiece(std::size_t piece) const {
 void FlatBatch::drawRun(std::size_t run, QRect viewport, QRect region, std::size_t first, std::size_t end) {
     const auto& [style, clip, firstOfRun, veil] = runs_[run];
     const QRect scissor = clip.intersected(region);
+    const QRect regionOnTarget = region.translated(viewport.topLeft());
     if (first >= end || scissor.isEmpty()) {
         // A coat that starts the stencil values afresh must still clear them for the coats after it.
         if (coatMark(style.coat) == 1)
-            applyCoat(style.coat);
+            applyCoat(style.coat, regionOnTarget);
         return;
     }
-    applyCoat(style.coat);
+    applyCoat(style.coat, regionOnTarget);
     const bool veiled = veil.opacity > 0;
     QOpenGLShaderProgram& program = programs_[static_cast<std::size_t>(style.shading) + veiled * programs_.size() / 2];
     program.bind();
@@ -156,15 +157,18 @@ int FlatBatch::coatMark(int coat) {
     return coat == 0 ? 0 : (coat - 1) % values + 1;
 }
 
-/// Each coat marks its pixels with a stencil value of its own, so the buffer is cleared only when those run out.
-void FlatBatch::applyCoat(int coat) {
+/// Each coat marks its pixels with a stencil value of its own, so the buffer is cleared only when those run out,
+/// and only within the region drawn: the regions do not overlap, and clearing stencil values alone is a slow,
+/// masked write on a software renderer.
+void FlatBatch::applyCoat(int coat, QRect region) {
     setEnabled(GL_STENCIL_TEST, coat != 0);
     if (coat == 0)
         return;
     constexpr int values = 255;
     const int mark = coatMark(coat);
     if (mark == 1) {
-        gl().glDisable(GL_SCISSOR_TEST);
+        gl().glEnable(GL_SCISSOR_TEST);
+        gl().glScissor(region.x(), region.y(), region.width(), region.height());
         gl().glClear(GL_STENCIL_BUFFER_BIT);
     }
     gl().glStencilFunc(GL_NOTEQUAL, mark, values);

@@ -92,7 +92,7 @@ private:
     void drawRun(std::size_t run, QRect viewport, QRect region, std::size_t first, std::size_t end);
     void forget();
     static int coatMark(int coat);
-    static void applyCoat(int coat);
+    static void applyCoat(int coat, QRect region);
 
     std::array<QOpenGLShaderProgram, 6> programs_; ///< By `Shading`, without a veil and then with one.
     VertexArray array_;
