@@ -5,7 +5,6 @@
 #include "engine/services/settings.h"
 #include "engine/services/time.h"
 
-#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <unistd.h>
@@ -23,9 +22,7 @@ void rideHard(drive::Session& session) {
     session.startWithBoard();
     engine::settings().setInt("Settings_gameDifficultyLevel", 2);
     session.open("Crop");
-    // The tutorial shows once a run.
-    if (std::ranges::any_of(session.controls(), [](const auto& control) { return control.name == "TutorialOk"; }))
-        session.tap("TutorialOk");
+    session.passTutorial();
     session.tap("CropFreeRide");
 }
 

@@ -2,8 +2,6 @@
 #include "core/navigation/master_manager.h"
 #include "engine/services/settings.h"
 
-#include <algorithm>
-
 namespace {
 
 /// A course in mid-play, past the tutorial that the first golf of a run shows.
@@ -13,9 +11,7 @@ void playCourse(benchmark::State& state, int level, const char* scene) {
     engine::settings().setInt("level", level);
     engine::settings().setInt("difficulty", 0);
     session.open(scene);
-    const auto controls = session.controls();
-    if (std::ranges::any_of(controls, [](const drive::ShownControl& control) { return control.name == "TutorialOk"; }))
-        session.tap("TutorialOk");
+    session.passTutorial();
     session.key(engine::Key::Right, 1);
     bench::measureFrames(state, session);
 }

@@ -9,7 +9,7 @@ void paddleScene(benchmark::State& state, const char* scene) {
     drive::Session session;
     session.startWithBoard();
     session.open(scene);
-    session.tap("TutorialOk");
+    session.passTutorial();
     const drive::ScriptedPlayer player(session, [] {
         const engine::Object* ball = engine::findByName("Ball");
         return ball ? engine::Vec2{ball->position().x, ball->position().y} : engine::Vec2{};

@@ -17,8 +17,7 @@ void openPipe(drive::Session& session) {
     session.startWithKeys();
     accounts::LoginHelper::currentUser.emplace("BENCH", 1, engine::DateTime());
     session.open("Pipe");
-    if (const engine::Object* ok = engine::findByName("TutorialOk"); ok && ok->active())
-        session.tap("TutorialOk");
+    session.passTutorial();
     session.wait(5.5);
 }
 

@@ -181,6 +181,11 @@ void Session::reachMainMenu() {
     takeSounds();
 }
 
+void Session::passTutorial() {
+    if (std::ranges::any_of(controls(), [](const ShownControl& control) { return control.name == "TutorialOk"; }))
+        tap("TutorialOk");
+}
+
 void Session::passLanguageScreen() {
     until([] { return engine::activeScene().name() != "Startup"; }, "the start");
     if (engine::activeScene().name() == "Language")

@@ -68,6 +68,8 @@ public:
 
     /// Taps the topmost visible control with that label or object name.
     void tap(const std::string& labelOrName);
+    /// Taps past a game's tutorial, which shows only the first time that a run opens the game.
+    void passTutorial();
     void touch(engine::Vec2 point);
     void drag(engine::Vec2 from, engine::Vec2 to);
     void type(const std::string& text);
