@@ -52,3 +52,10 @@ build() {
     report=$(cmake --preset "$1" 2>&1) || fail "$report"
     cmake --build --preset "$1" --parallel "$(job_count)" --target "${2:-all}" >&2
 }
+
+# Runs the command on a virtual display of its own, as large as the largest screen that the app is tried on.
+on_own_display() {
+    # Without -noreset the server restarts whenever its last client leaves, and turns the next one away.
+    env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb xvfb-run --auto-servernum --server-args='-screen 0 2560x1600x24 -noreset' \
+        "$@"
+}
