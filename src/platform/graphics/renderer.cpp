@@ -5,6 +5,7 @@
 #include "engine/graphics/screen.h"
 #include "engine/scene/scenes.h"
 #include "platform/graphics/gl_painter.h"
+#include "platform/graphics/kept_world.h"
 #include "platform/graphics/multisampler.h"
 #include "platform/graphics/world_pass.h"
 
@@ -56,6 +57,7 @@ struct Renderer::Passes {
     void sweep() {
         pictures.sweep();
         painter.sweep();
+        keptWorld.sweep();
 #ifdef __GLIBC__
         // The allocator keeps freed memory for reuse: the pages of the images just let go are given back.
         malloc_trim(0);
@@ -65,6 +67,7 @@ struct Renderer::Passes {
     Pictures pictures;
     WorldPass world{pictures};
     Multisampler multisampler;
+    KeptWorld keptWorld;
     GlPainter painter{pictures};
     KeptCanvas canvas;
     KeptCanvas overWorld;         ///< The 2D layer over a world, which changes far less often than the world below.
@@ -116,12 +119,18 @@ void Renderer::Passes::draw(QSize pixels) {
     // Painted before the world that it lies over, so that a dimming of the whole screen is worked into the world.
     painter.begin(viewport, true);
     engine::paintGraphics(painter);
-    const Veil& veil = painter.veil();
-    const engine::Color veiled = veil.over(background);
-    if (viewport.size() != pixels || !WorldPass::fillsViewport(seen))
+    const WorldFrame frame(seen, painter.veil());
+    const engine::Color veiled = frame.veil.over(background);
+    const bool kept = keptWorld.shows(WorldSignature(frame, viewport, veiled), viewport);
+    if (viewport.size() != pixels || (!kept && !WorldPass::fillsViewport(seen)))
         clear(pixels, viewport, veiled);
     gl().glViewport(viewport.x(), viewport.y(), viewport.width(), viewport.height());
-    multisampler.draw(viewport, veiled, [&] { world.draw(seen, veil); });
+    if (kept) {
+        keptWorld.show();
+    } else {
+        multisampler.draw(viewport, veiled, [&] { world.draw(frame); });
+        keptWorld.drawn();
+    }
     painter.endOver(overWorld);
 }
 

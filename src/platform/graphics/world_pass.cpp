@@ -59,8 +59,8 @@ void WorldPass::freeUnusedMeshes() {
     std::erase_if(meshes_, [](const auto& entry) { return entry.second.source.expired(); });
 }
 
-void WorldPass::draw(const engine::WorldList& world, const Veil& veil) {
-    const MeshBatches batches(world);
+void WorldPass::draw(const WorldFrame& frame) {
+    const auto& [world, veil, batches, effects] = frame;
     veil_ = veil;
     const engine::Sky sky = veil.over(world.sky);
     const bool skyIsLevel = sky.enabled && seesOnlyTheHorizonColour(world.view);
@@ -84,7 +84,7 @@ void WorldPass::draw(const engine::WorldList& world, const Veil& veil) {
     gl().glEnable(GL_POLYGON_OFFSET_FILL); // Shadows and markings lie right on the ground.
     gl().glPolygonOffset(-1, -2);
     drawBatches(world, batches.transparent);
-    drawEffects(world);
+    drawEffects(world, effects);
 
     gl().glDisable(GL_POLYGON_OFFSET_FILL);
     gl().glDepthMask(GL_TRUE);
@@ -139,10 +139,7 @@ void WorldPass::drawSky(const engine::View& view, const engine::Sky& sky) {
     drawWholeViewport();
 }
 
-void WorldPass::drawEffects(const engine::WorldList& world) {
-    EffectGeometry geometry(world.view);
-    for (const engine::Effect* effect : world.effects)
-        effect->describe(geometry);
+void WorldPass::drawEffects(const engine::WorldList& world, const EffectGeometry& geometry) {
     if (geometry.runs.empty())
         return;
     effects_->upload(std::as_bytes(std::span(geometry.vertices)), geometry.indices, GL_STREAM_DRAW);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/graphics/mesh_batches.h"
 #include "platform/graphics/pictures.h"
 #include "platform/graphics/sky_image.h"
+#include "platform/graphics/world_signature.h"
 
 namespace platform {
 
@@ -11,8 +11,8 @@ class WorldPass {
 public:
     explicit WorldPass(Pictures& pictures) : pictures_(pictures) {}
 
-    /// All of it seen through the veil.
-    void draw(const engine::WorldList& world, const Veil& veil = {});
+    /// All of it seen through its veil.
+    void draw(const WorldFrame& frame);
     /// Whether `draw` sets every pixel of the viewport, so that it needs no clearing first.
     static bool fillsViewport(const engine::WorldList& world) { return world.sky.enabled; }
     /// Call it once a frame, before `draw`.
@@ -26,7 +26,7 @@ private:
 
     void drawBatches(const engine::WorldList& world, std::span<const MeshBatch> batches);
     void drawSky(const engine::View& view, const engine::Sky& sky);
-    void drawEffects(const engine::WorldList& world);
+    void drawEffects(const engine::WorldList& world, const EffectGeometry& geometry);
     void useMaterial(const engine::WorldList& world, const engine::Material& material);
     void bindMesh(const engine::SharedMesh& mesh);
     void bindInstances(std::span<const MeshShaders::Instance> instances);
