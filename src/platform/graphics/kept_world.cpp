@@ -50,6 +50,11 @@ void KeptWorld::drawn() {
     held_ = true;
 }
 
+void KeptWorld::forget() {
+    last_ = {};
+    still_ = held_ = false;
+}
+
 void KeptWorld::sweep() {
     if (!held_)
         image_.reset();

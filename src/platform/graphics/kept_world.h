@@ -20,6 +20,8 @@ public:
     /// After the world has been drawn into the viewport of the framebuffer that is bound: keeps it if it is the
     /// same as the frame before.
     void drawn();
+    /// The world kept no longer counts, and its meshes are let go with the rest of a scene that has closed.
+    void forget();
     /// Lets the image go while it shows nothing worth keeping.
     void sweep();
 

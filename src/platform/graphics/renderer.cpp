@@ -52,6 +52,7 @@ struct Renderer::Passes {
     void beginSweep() {
         pictures.beginSweep();
         painter.beginSweep();
+        keptWorld.forget();
     }
     /// What the first frame of a new scene did not draw goes: the memory of one screen is not held for all the others.
     void sweep() {
