@@ -60,9 +60,10 @@ void WorldPass::freeUnusedMeshes() {
 }
 
 void WorldPass::draw(const WorldFrame& frame) {
-    const auto& [world, veil, batches, effects] = frame;
-    veil_ = veil;
-    const engine::Sky sky = veil.over(world.sky);
+    const engine::WorldList& world = frame.world; // A reference, not a binding, so that a lambda can take it.
+    const MeshBatches& batches = frame.batches;
+    veil_ = frame.veil;
+    const engine::Sky sky = veil_.over(world.sky);
     const bool skyIsLevel = sky.enabled && seesOnlyTheHorizonColour(world.view);
     if (skyIsLevel)
         clearColourInViewport(sky.horizon);
@@ -84,7 +85,7 @@ void WorldPass::draw(const WorldFrame& frame) {
     gl().glEnable(GL_POLYGON_OFFSET_FILL); // Shadows and markings lie right on the ground.
     gl().glPolygonOffset(-1, -2);
     drawBatches(world, batches.transparent);
-    drawEffects(world, effects);
+    drawEffects(world, frame.effects);
 
     gl().glDisable(GL_POLYGON_OFFSET_FILL);
     gl().glDepthMask(GL_TRUE);
