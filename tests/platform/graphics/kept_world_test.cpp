@@ -93,13 +93,15 @@ TEST_F(KeptWorld, AWorldThatHeldStillShowsTheNextChangeAsIfDrawnAfresh) {
     }
 }
 
-TEST_F(KeptWorld, IsDrawnAgainAfterAResize) {
+TEST_F(KeptWorld, IsDrawnAgainAfterAResizeAndKeptInALetterbox) {
     for (int frame = 0; frame < 3; ++frame)
         draw();
-    view.resize({640, 480});
-    draw();
+    view.resize({640, 480}); // Narrower than the screen: bands above and below.
+    for (int frame = 0; frame < 3; ++frame) {
+        draw();
+        EXPECT_EQ(unlikeDrawnAfresh(), 0) << "frame " << frame << " after the resize";
+    }
     EXPECT_EQ(image.size(), QSize(640, 480));
-    EXPECT_EQ(unlikeDrawnAfresh(), 0);
 }
 
 } // namespace
