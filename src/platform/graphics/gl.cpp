@@ -72,6 +72,21 @@ void setEnabled(GLenum capability, bool enabled) {
         gl().glDisable(capability);
 }
 
+GLuint boundFramebuffer() {
+    GLint bound = 0;
+    gl().glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
+    return static_cast<GLuint>(bound);
+}
+
+void copyColours(GLuint from, QRect fromArea, GLuint to, QRect toArea) {
+    gl().glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    gl().glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+    gl().glDisable(GL_SCISSOR_TEST);
+    gl().glBlitFramebuffer(fromArea.x(), fromArea.y(), fromArea.right() + 1, fromArea.bottom() + 1, toArea.x(),
+                           toArea.y(), toArea.right() + 1, toArea.bottom() + 1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    gl().glBindFramebuffer(GL_FRAMEBUFFER, to);
+}
+
 Texture::Texture(const QImage& image) : content_(newContent()) {
     gl().glGenTextures(1, &id_);
     bind();

@@ -5,6 +5,7 @@
 
 #include <QOpenGLExtraFunctions>
 #include <QOpenGLShaderProgram>
+#include <QRect>
 #include <QSize>
 
 #include <span>
@@ -107,5 +108,10 @@ private:
 };
 
 void setEnabled(GLenum capability, bool enabled);
+
+/// The framebuffer that draws go to now.
+GLuint boundFramebuffer();
+/// Copies the colours of an area of one framebuffer into an area of the same size of another, which is left bound.
+void copyColours(GLuint from, QRect fromArea, GLuint to, QRect toArea);
 
 } // namespace platform

@@ -63,9 +63,8 @@ GlPainter::KeptLayer GlPainter::bakeLayer(Vec2 origin, glm::ivec2 size, const st
     setState({outer.toScreen, Rect{origin * unitsPerPixel, (origin + Vec2(size)) * unitsPerPixel}, outer.tint});
     paint(*this);
 
-    GLint framebuffer = 0;
+    const GLuint framebuffer = boundFramebuffer();
     std::array<GLint, 4> viewport{};
-    gl().glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
     gl().glGetIntegerv(GL_VIEWPORT, viewport.data());
     const QSize needed = QSize(size.x, size.y).expandedTo(layerTarget_ ? layerTarget_->size() : QSize());
     if (!layerTarget_ || layerTarget_->size() != needed)
@@ -84,7 +83,7 @@ GlPainter::KeptLayer GlPainter::bakeLayer(Vec2 origin, glm::ivec2 size, const st
     for (int row = 0; row < size.y; ++row)
         gl().glReadPixels(0, row, size.x, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixels.scanLine(row));
     divideByCover(pixels, kept.opaqueParts, kept.translucentParts);
-    gl().glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
+    gl().glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     gl().glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
 
     batch_ = &batches_[0];

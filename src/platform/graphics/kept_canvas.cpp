@@ -17,32 +17,22 @@ void main() {
     colour = texelFetch(image, ivec2(gl_FragCoord.xy) - origin, 0);
 })";
 
-GLint boundFramebuffer() {
-    GLint target = 0;
-    gl().glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
-    return target;
-}
-
-void bindAgain(GLint target, QRect viewport) {
-    gl().glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+void bindAgain(GLuint target, QRect viewport) {
+    gl().glBindFramebuffer(GL_FRAMEBUFFER, target);
     gl().glViewport(viewport.x(), viewport.y(), viewport.width(), viewport.height());
 }
 
 } // namespace
 
 void KeptCanvas::show(FlatBatch& batch, QRect viewport, engine::Color background) {
-    const GLint target = boundFramebuffer();
-    const QSize size = viewport.size();
-    redraw(batch, size, background.withAlpha(1));
-    gl().glBindFramebuffer(GL_READ_FRAMEBUFFER, image_->handle());
-    gl().glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(target));
-    gl().glBlitFramebuffer(0, 0, size.width(), size.height(), viewport.x(), viewport.y(), viewport.right() + 1,
-                           viewport.bottom() + 1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    const GLuint target = boundFramebuffer();
+    redraw(batch, viewport.size(), background.withAlpha(1));
+    copyColours(image_->handle(), QRect(QPoint(0, 0), viewport.size()), target, viewport);
     bindAgain(target, viewport);
 }
 
 void KeptCanvas::showOver(FlatBatch& batch, QRect viewport) {
-    const GLint target = boundFramebuffer();
+    const GLuint target = boundFramebuffer();
     redraw(batch, viewport.size(), {0, 0, 0, 0});
     bindAgain(target, viewport);
     layOver(viewport);

@@ -3,23 +3,6 @@
 #include "platform/graphics/gl.h"
 
 namespace platform {
-namespace {
-
-void copyColours(GLuint from, QRect fromArea, GLuint to, QRect toArea) {
-    gl().glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
-    gl().glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
-    gl().glDisable(GL_SCISSOR_TEST);
-    gl().glBlitFramebuffer(fromArea.x(), fromArea.y(), fromArea.right() + 1, fromArea.bottom() + 1, toArea.x(),
-                           toArea.y(), toArea.right() + 1, toArea.bottom() + 1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-}
-
-GLuint boundFramebuffer() {
-    GLint bound = 0;
-    gl().glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
-    return static_cast<GLuint>(bound);
-}
-
-} // namespace
 
 bool KeptWorld::shows(WorldSignature signature, QRect viewport) {
     still_ = viewport == viewport_ && signature == last_;
@@ -30,9 +13,7 @@ bool KeptWorld::shows(WorldSignature signature, QRect viewport) {
 }
 
 void KeptWorld::show() {
-    const GLuint target = boundFramebuffer();
-    copyColours(image_->handle(), QRect(QPoint(0, 0), viewport_.size()), target, viewport_);
-    gl().glBindFramebuffer(GL_FRAMEBUFFER, target);
+    copyColours(image_->handle(), QRect(QPoint(0, 0), viewport_.size()), boundFramebuffer(), viewport_);
 }
 
 void KeptWorld::drawn() {

@@ -39,9 +39,9 @@ void Multisampler::fitTo(QSize pixels) {
 }
 
 void Multisampler::draw(QRect viewport, engine::Color background, const std::function<void()>& drawWorld) {
-    GLint target = 0;
+    GLuint target = 0;
     if (enabled_) {
-        gl().glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
+        target = boundFramebuffer();
         fitTo(viewport.size());
         gl().glBindFramebuffer(GL_FRAMEBUFFER, enabled_ ? samples_->handle() : target);
     }
@@ -55,8 +55,8 @@ void Multisampler::draw(QRect viewport, engine::Color background, const std::fun
     drawWorld();
 
     // Samples can only be resolved into the same format and place, which a window need not offer.
-    gl().glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved_->handle());
-    gl().glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    const QRect whole(0, 0, width, height);
+    copyColours(samples_->handle(), whole, resolved_->handle(), whole);
     gl().glBindFramebuffer(GL_FRAMEBUFFER, target);
     gl().glViewport(viewport.x(), viewport.y(), width, height);
     gl().glBindTexture(GL_TEXTURE_2D, resolved_->texture());

@@ -6,8 +6,8 @@ namespace platform {
 
 bool SkyImage::copy(const engine::View& view, const engine::Sky& sky, QRect viewport,
                     const std::function<void()>& draw) {
-    GLint target = 0, samples = 0;
-    gl().glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+    const GLuint target = boundFramebuffer();
+    GLint samples = 0;
     gl().glGetIntegerv(GL_SAMPLES, &samples);
     if (samples > 0)
         return false;
@@ -22,12 +22,7 @@ bool SkyImage::copy(const engine::View& view, const engine::Sky& sky, QRect view
         draw();
         shown_ = wanted;
     }
-    gl().glBindFramebuffer(GL_READ_FRAMEBUFFER, image_->handle());
-    gl().glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(target));
-    gl().glDisable(GL_SCISSOR_TEST);
-    gl().glBlitFramebuffer(0, 0, size.width(), size.height(), viewport.x(), viewport.y(), viewport.right() + 1,
-                           viewport.bottom() + 1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    gl().glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+    copyColours(image_->handle(), QRect(QPoint(0, 0), size), target, viewport);
     gl().glViewport(viewport.x(), viewport.y(), viewport.width(), viewport.height());
     return true;
 }
